@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+enum class Engine { SqlServer, Embedded };
+
+// Everything needed to open one connection. Secrets arrive here already deciphered and are
+// never logged or shown.
+struct ConnectionSettings
+{
+    Engine engine = Engine::Embedded;
+
+    // SQL Server over ODBC (FreeTDS on Linux, the native driver on Windows).
+    QString host;
+    int port = 1433;
+    QString database;
+    QString user;
+    QString password;
+    QString applicationName;  // the session tag, e.g. K42.t2.v3.1.0.57
+    QString odbcDriver;       // empty: the platform's default driver name
+    int connectTimeoutSeconds = 5;
+
+    // Embedded engine: the order database file and the ERP company database file; the ERP
+    // file is attached to the order database so that ERP tables are visible from it.
+    QString orderDatabaseFile;
+    QString erpDatabaseFile;
+};
+
+// The ODBC connection string for SQL Server built from the settings (UTF-8 client charset,
+// application name, login timeout). Values are braced so that ';' or '}' in them cannot add
+// keys of their own.
+QString odbcConnectionString(const ConnectionSettings &settings);
+
+} // namespace db
