@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class QByteArray;
+class QImage;
+class QIODevice;
+
+// Stateless helpers shared by the whole program.
+
+// Ini files in the program's folder (the executable's folder + file name).
+// IniOku reports a failed read once through the ini error hook and answers empty.
+QString IniOku(const QString &fileName, const QString &section, const QString &key,
+               const QString &defaultValue = QString());
+bool IniYaz(const QString &fileName, const QString &section, const QString &key,
+            const QString &value);
+// A machine-wide settings value (the registry on Windows, a settings store elsewhere).
+bool RegYaz(const QString &subKey, const QString &valueName, const QString &value);
+
+// Network checks; both block until the peer answers or the timeout passes.
+bool UrlVarMi(const QString &address);
+bool PortAcikMi(const QString &host, int port);
+
+// "major.minor.release.build"; for the program itself the compiled-in version.
+QString DosyaVersiyonu(const QString &fileName);
+
+// Upper-case hex MD5 of the text in code page 1254: the stored form of every password.
+QString Md5Hex(const QString &text);
+
+// The program's own base-64 text coding.
+QString Kodla(const QString &text);
+QString KodCoz(const QString &text);
+
+// Deciphering of enciphered build constants (two-key 3DES) and local settings (AES-128), ECB,
+// key = MD5 of the key text. Empty on any failure (bad base-64, wrong length, wrong key).
+QString SabitCoz(const QString &text, const QString &keyText);
+QString AyarCoz(const QString &text, const QString &keyText);
+// The inverse operations, for the configuration tool.
+QString SabitKodla(const QString &text, const QString &keyText);
+QString AyarKodla(const QString &text, const QString &keyText);
+
+void KarakterDegistir(QString &text, QChar oldChar, QChar newChar);
+QString TurkceLatin1(const QString &text);
+// Amount in Turkish words; mode 0 lira and kuruş, 1 lira only, 2 kuruş only.
+QString TutarYaziyla(double amount, int mode);
+
+// Minutes since midnight of a time of day (seconds dropped).
+int TimeToMinute(const class QTime &time);
