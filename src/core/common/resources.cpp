@@ -9,7 +9,7 @@
 QImage PNGLoadImage(QIODevice *stream)
 {
     QImage image;
-    if (!stream)
+    if (!stream || !stream->isOpen())
         return image;
     if (!stream->isSequential())
         stream->seek(0);
