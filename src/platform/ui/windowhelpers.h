@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// True when a window can be opened here: a widget application exists and this is its thread.
+// Otherwise the text that would have been shown goes to the log and the answer is false.
+bool canOpenWindows(const QString &text);
+
+// Moves a top-level window to the centre of the desktop it is on.
+void centreOnDesktop(QWidget *window);
