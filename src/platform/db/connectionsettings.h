@@ -13,8 +13,8 @@ struct ConnectionSettings
     Engine engine = Engine::Embedded;
 
     // SQL Server over ODBC (FreeTDS on Linux, the native driver on Windows).
-    QString host;
-    int port = 1433;
+    QString host;             // address, or address\instance
+    int port = 1433;          // 0: none; the host may then carry ",port" itself
     QString database;
     QString user;
     QString password;
@@ -29,8 +29,11 @@ struct ConnectionSettings
 };
 
 // The ODBC connection string for SQL Server built from the settings (UTF-8 client charset,
-// application name, login timeout). Values are braced so that ';' or '}' in them cannot add
-// keys of their own.
+// application name; the login timeout travels in odbcConnectOptions()). Values are braced so
+// that ';' or '}' in them cannot add keys of their own.
 QString odbcConnectionString(const ConnectionSettings &settings);
+
+// The QODBC connect options for the settings: the login timeout (connectTimeoutSeconds).
+QString odbcConnectOptions(const ConnectionSettings &settings);
 
 } // namespace db
