@@ -1,0 +1,424 @@
+#include "listemain.h"
+
+#include "checkprevious.h"
+#include "datalistemodul.h"
+#include "formarkaplan.h"
+#include "hatakontrol.h"
+#include "katalogsayfasi.h"
+#include "shellwidgets.h"
+#include "uistore.h"
+
+#include "platform/db/connection.h"
+#include "platform/ui/messages.h"
+#include "platform/web/webbrowser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cfenv>
+
+static void initShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
+
+TfrmListeMain::TfrmListeMain(const QString &programDir, QWidget *parent)
+    : QMainWindow(parent)
+{
+    initShellResources();
+    setObjectName(QStringLiteral("frmListeMain"));
+    m_session.Properties = std::make_unique<TProperties>(programDir);
+    FormCreate();
+}
+
+TfrmListeMain::~TfrmListeMain()
+{
+    qApp->removeEventFilter(this);
+    ProgramClose();
+}
+
+void TfrmListeMain::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Orvendo"));
+    setWindowIcon(shellIcon(QStringLiteral("logo")));
+    setupFrame();
+
+    // Appearance of the build and the user's stored preferences.
+    applyAppearance();
+    m_uiStore = TUiStore::forBuild(m_session.Properties->FCompanyBr);
+    m_uiStore->restore(this);
+
+    // Hooks: the active-time counter follows the application's activation; mouse wheels over
+    // table views scroll by one step.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    ActivePrg();
+                else
+                    DeactivePrg();
+            });
+    qApp->installEventFilter(this);
+
+    m_session.ProgramUser = std::make_unique<TProgramUser>();
+    m_session.StokBilgi = std::make_unique<TStokBilgi>();
+    m_session.Ayar = std::make_unique<TAyar>();
+
+    // Page buttons.
+    const QStringList plainPages = {QStringLiteral("Arama"), QStringLiteral("Sepet"),
+                                    QStringLiteral("Siparis"), QStringLiteral("Stok"),
+                                    QStringLiteral("Kampanya"), QStringLiteral("Plasiyer"),
+                                    QStringLiteral("SatisDestek")};
+    for (const QString &stem : plainPages) {
+        connect(toolButton(QStringLiteral("btn") + stem), &QAbstractButton::clicked, this,
+                [this, stem] { showPage(QStringLiteral("tab") + stem); });
+    }
+    connect(toolButton(QStringLiteral("btnIade")), &QAbstractButton::clicked, this,
+            [this] { showPage(QStringLiteral("TabIade")); });
+    connect(toolButton(QStringLiteral("btnFinans")), &QAbstractButton::clicked, this,
+            &TfrmListeMain::btnFinansClick);
+    connect(toolButton(QStringLiteral("btnSanalPos")), &QAbstractButton::clicked, this,
+            &TfrmListeMain::btnSanalPosClick);
+    connect(toolButton(QStringLiteral("btnKatalog")), &QAbstractButton::clicked, this,
+            &TfrmListeMain::btnKatalogClick);
+    connect(toolButton(QStringLiteral("btnTaccat")), &QAbstractButton::clicked, this,
+            &TfrmListeMain::btnTaccatClick);
+    connect(toolButton(QStringLiteral("btnOemFiyatlar")), &QAbstractButton::clicked, this,
+            &TfrmListeMain::btnOemFiyatlarClick);
+    connect(toolButton(QStringLiteral("btnIstekSikayet")), &QAbstractButton::clicked, this,
+            &TfrmListeMain::istekSikayetIstendi);
+}
+
+void TfrmListeMain::setDataModule(TDataListeModul *dataModule)
+{
+    m_session.DataListeModul = dataModule;
+    if (!dataModule)
+        return;
+    connect(dataModule, &TDataListeModul::baglantiKoptu, this, [this] {
+        // The session is over: close without the exit question and leave every event loop,
+        // also a modal window's.
+        close();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+}
+
+void TfrmListeMain::setStartupSequence(StartupSequence sequence, bool closeWhenNoSession)
+{
+    m_startup = std::move(sequence);
+    m_closeWhenNoSession = closeWhenNoSession;
+}
+
+void TfrmListeMain::setErrorCapture(ErrorCapture capture)
+{
+    m_errorCapture = std::move(capture);
+}
+
+void TfrmListeMain::handleException(std::exception_ptr error, const QString &source)
+{
+    if (HataKontrol(error)) {
+        // Not logged, no error window: the reconnect test decides.
+        if (TDataListeModul *dm = dataModule())
+            dm->BaglantiKontrol();
+        return;
+    }
+    if (m_errorCapture) {
+        m_errorCapture(error, source);
+        return;
+    }
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Beklenmeyen bir hata oluştu.");
+    }
+    ShowUyari(text, 1);
+}
+
+void TfrmListeMain::setInstanceGuard(CheckPrevious *guard)
+{
+    if (guard)
+        connect(guard, &CheckPrevious::activationRequested, this, &TfrmListeMain::bringToFront);
+}
+
+void TfrmListeMain::bringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// --- Start and close ------------------------------------------------------------------------
+
+void TfrmListeMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // The start-up runs once the window is on the screen.
+    QTimer::singleShot(0, this, &TfrmListeMain::FormShow);
+}
+
+void TfrmListeMain::FormShow()
+{
+    // The login (and the rest of the session set-up) plugs in through the start-up sequence.
+    if (m_startup)
+        m_startup(*this);
+    if (!m_session.SessionOpen && m_closeWhenNoSession) {
+        close();
+        return;
+    }
+    installModalHooks();
+    emit startupFinished();
+}
+
+bool TfrmListeMain::FormCloseQuery()
+{
+    if (!m_session.SessionOpen)
+        return true;
+    return ShowSorgu(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
+}
+
+void TfrmListeMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing && !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    ProgramClose();
+    event->accept();
+}
+
+void TfrmListeMain::ProgramClose()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    if (TDataListeModul *dm = dataModule()) {
+        dm->stopSessionService();
+        if (dm->dbSirket().isOpen())
+            dm->dbSirket().close();
+    }
+    for (QTimer *timer : std::as_const(m_timers))
+        timer->stop();
+    if (m_arkaplan)
+        m_arkaplan->hide();
+    if (m_uiStore)
+        m_uiStore->save(this);
+}
+
+void TfrmListeMain::AppUserKontrol()
+{
+    if (TDataListeModul *dm = dataModule())
+        dm->AppUserKontrol();
+}
+
+// --- Tool bar -------------------------------------------------------------------------------
+
+GradientToolButton *TfrmListeMain::toolButton(const QString &name) const
+{
+    return m_buttons.value(name);
+}
+
+QAction *TfrmListeMain::action(const QString &name) const
+{
+    return m_actions.value(name);
+}
+
+QTimer *TfrmListeMain::timer(const QString &name) const
+{
+    return m_timers.value(name);
+}
+
+void TfrmListeMain::pressButton(const QString &name)
+{
+    if (GradientToolButton *button = toolButton(name); button && button->isCheckable())
+        button->setChecked(true);
+}
+
+void TfrmListeMain::btnFinansClick()
+{
+    emit finansGirisi();
+    showPage(QStringLiteral("tabFinans"));
+    QTabWidget *finance = pageControl(QStringLiteral("pgcFinans"));
+    int target = finance->indexOf(page(QStringLiteral("tabCariHareket")));
+    if (!finance->isTabVisible(target))
+        target = finance->indexOf(page(QStringLiteral("tabBankaHesaplari")));
+    // Deselect, then select: the page's show handler runs even if it was already selected.
+    if (finance->currentIndex() == target)
+        emit finance->currentChanged(target);
+    else
+        finance->setCurrentIndex(target);
+}
+
+void TfrmListeMain::btnSanalPosClick()
+{
+    showPage(QStringLiteral("tabSanalPOS"));
+    showPage(QStringLiteral("tabSanalPosDuyuru"));
+    showPage(QStringLiteral("tabSanalPosIslem"));
+}
+
+void TfrmListeMain::btnKatalogClick()
+{
+    showPage(QStringLiteral("tabKatalog"));
+    KatalogListesiYukle();
+}
+
+void TfrmListeMain::btnTaccatClick()
+{
+    showPage(QStringLiteral("tabTeccat"));
+}
+
+void TfrmListeMain::btnOemFiyatlarClick()
+{
+    if (m_session.Ayar && m_session.Ayar->WebOem) {
+        showPage(QStringLiteral("tabOemWeb"));
+        if (auto *browser = findChild<WebBrowser *>(QStringLiteral("wbOemWeb")))
+            WebBrowserOpen(browser, webAddress(m_session.Properties->FCompanyWeb));
+    } else {
+        showPage(QStringLiteral("TabOemFiyatlar"));
+    }
+}
+
+void TfrmListeMain::KatalogListesiYukle()
+{
+    TDataListeModul *dm = dataModule();
+    if (!dm || !dm->dbSirket().isOpen()) {
+        m_katalog->clear();
+        return;
+    }
+    m_katalog->load(dm->dbSirket());
+}
+
+// --- Window-wide behaviour --------------------------------------------------------------------
+
+void TfrmListeMain::ActivePrg()
+{
+    m_session.AppActive = true;
+    if (!m_tmrAktif->isActive() && !m_closing)
+        m_tmrAktif->start();
+}
+
+void TfrmListeMain::DeactivePrg()
+{
+    m_session.AppActive = false;
+    m_tmrAktif->stop();
+}
+
+int TfrmListeMain::aktifSureDakika() const
+{
+    const int hours = m_aktifSaniye / 3600;
+    const int minutes = (m_aktifSaniye / 60) % 60;
+    return hours * 60 + minutes;
+}
+
+QString TfrmListeMain::aktifSureMetni() const
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(m_aktifSaniye / 3600, 2, 10, QLatin1Char('0'))
+        .arg((m_aktifSaniye / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(m_aktifSaniye % 60, 2, 10, QLatin1Char('0'));
+}
+
+void TfrmListeMain::installModalHooks()
+{
+    m_modalHooks = true;
+}
+
+void TfrmListeMain::ModalBegin()
+{
+    ++m_modalDepth;
+    if (m_modalDepth == 1 && m_session.Properties->EkrarKarartma)
+        m_arkaplan->showOver(this);
+}
+
+void TfrmListeMain::ModalEnd()
+{
+    m_modalDepth = qMax(0, m_modalDepth - 1);
+    if (m_modalDepth == 0)
+        m_arkaplan->hide();
+}
+
+bool TfrmListeMain::event(QEvent *event)
+{
+    if (m_modalHooks) {
+        if (event->type() == QEvent::WindowBlocked)
+            ModalBegin();
+        else if (event->type() == QEvent::WindowUnblocked)
+            ModalEnd();
+    }
+    return QMainWindow::event(event);
+}
+
+bool TfrmListeMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() == this)
+            return FormMouseWheel(widget, static_cast<QWheelEvent *>(event));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmListeMain::FormMouseWheel(QWidget *target, QWheelEvent *event)
+{
+    // Only the data area of a table view scrolls here, one step per notch.
+    auto *view = target ? qobject_cast<QTableView *>(target->parentWidget()) : nullptr;
+    if (!view || view->viewport() != target)
+        return false;
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return false; // a sideways wheel keeps its default
+    view->verticalScrollBar()->triggerAction(delta < 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                       : QAbstractSlider::SliderSingleStepSub);
+    event->accept();
+    return true;
+}
+
+void TfrmListeMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmListeMain::FormResize()
+{
+    // The banner arrows stay at the right edge of their strips.
+    auto *leftBanner = findChild<QWidget *>(QStringLiteral("imgLeftBanner"));
+    auto *next = findChild<QWidget *>(QStringLiteral("btnNext"));
+    auto *prior = findChild<QWidget *>(QStringLiteral("btnPrior"));
+    if (leftBanner && next && prior && leftBanner->width() >= 250 && next->parentWidget()) {
+        const int width = next->parentWidget()->width();
+        next->move(width - 40, next->y());
+        prior->move(width - 64, prior->y());
+    }
+    auto *footer = findChild<QWidget *>(QStringLiteral("imgFooter"));
+    auto *footerNext = findChild<QWidget *>(QStringLiteral("btnFooterNext"));
+    auto *footerPrior = findChild<QWidget *>(QStringLiteral("btnFooterPrior"));
+    if (footer && footerNext && footerPrior && footer->width() >= 900) {
+        footerPrior->move(footer->width() - 64, footerPrior->y());
+        footerNext->move(footer->width() - 40, footerNext->y());
+    }
+}
+
+void TfrmListeMain::WebBrowserOpen(WebBrowser *browser, const QUrl &address)
+{
+    if (!browser)
+        return;
+    // Web engines may run code that trips floating-point traps: mask them all while the
+    // page is opened, then put the caller's settings back.
+    std::fenv_t saved;
+    std::feholdexcept(&saved);
+    browser->navigate(address);
+    std::fesetenv(&saved);
+}

@@ -1,0 +1,170 @@
+#include "properties.h"
+
+#include "core/common/globalnew.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <stdexcept>
+
+namespace {
+const QString iniName = QStringLiteral("Ayarlar.ini");
+const QString connectSection = QStringLiteral("Connect");
+const QString buildSection = QStringLiteral("Build");
+// The standard SQL Server port, used only when neither Port nor DefaultPort is set.
+constexpr int standardSqlServerPort = 1433;
+} // namespace
+
+TProperties::TProperties(const QString &programDir)
+    : m_programDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+{
+    FProgramKey = readBuild(QStringLiteral("ProgramKey")).trimmed();
+    FDefaultPort = readBuild(QStringLiteral("DefaultPort")).trimmed();
+    FClientAlias = readBuild(QStringLiteral("ClientAlias")).trimmed();
+    const QString zelkorHost = readBuild(QStringLiteral("ZelkorHost")).trimmed().toLower();
+    if (zelkorHost == QLatin1String("false") || zelkorHost == QLatin1String("0"))
+        ZelkorHost = false;
+    FUserName = readConnect(QStringLiteral("User")).trimmed();
+    FPassword = readConnect(QStringLiteral("Password")).trimmed();
+    FDatabase = readConnect(QStringLiteral("Database")).trimmed();
+    writeClientAlias();
+}
+
+QString TProperties::iniFile() const
+{
+    return QDir(m_programDir).filePath(iniName);
+}
+
+QString TProperties::KeyText() const
+{
+    return KeyText(FProgramKey);
+}
+
+QString TProperties::KeyText(const QString &programKey)
+{
+    // The key text is never stored: it is a one-way digest of the decoded program key.
+    const QString decoded = KodCoz(programKey.trimmed());
+    if (decoded.isEmpty())
+        return QString();
+    QByteArray material = QByteArrayLiteral("orvendo.connect:");
+    material += decoded.toUtf8();
+    for (int round = 0; round < 64; ++round)
+        material = QCryptographicHash::hash(material, QCryptographicHash::Sha256);
+    return QString::fromLatin1(material.toHex().toUpper());
+}
+
+QString TProperties::readConnect(const QString &key) const
+{
+    return IniOku(iniFile(), connectSection, key, QString());
+}
+
+QString TProperties::readBuild(const QString &key) const
+{
+    return IniOku(iniFile(), buildSection, key, QString());
+}
+
+QString TProperties::GetHostName() const
+{
+    const QString key = FLocalConnection ? QStringLiteral("Host_Local") : QStringLiteral("Host");
+    const QString stored = readConnect(key).trimmed();
+    const QString keyText = KeyText();
+    if (stored.isEmpty() || keyText.isEmpty())
+        return QString();
+    return AyarCoz(stored, keyText).trimmed();
+}
+
+int TProperties::GetPort() const
+{
+    QString stored = readConnect(QStringLiteral("Port")).trimmed();
+    if (stored.isEmpty())
+        stored = FDefaultPort;
+    if (stored.isEmpty())
+        return standardSqlServerPort;
+    const QString keyText = KeyText();
+    const QString text = keyText.isEmpty() ? QString() : AyarCoz(stored, keyText).trimmed();
+    bool ok = false;
+    const int port = text.toInt(&ok);
+    if (!ok || port <= 0 || port > 65535) {
+        throw std::invalid_argument(
+            QStringLiteral("'%1' geçerli bir port numarası değil").arg(text).toStdString());
+    }
+    return port;
+}
+
+QString TProperties::GetServisHost() const
+{
+    QString host = GetHostName();
+    if (FCompanyBr == servisHostStripBuild()) {
+        const int backslash = host.indexOf(QLatin1Char('\\'));
+        if (backslash >= 0)
+            host = host.left(backslash);
+    }
+    return host;
+}
+
+void TProperties::SetLocalConnection(bool local)
+{
+    FLocalConnection = local;
+    // Read once, as the login does; nothing is kept, every use reads the file again.
+    GetHostName();
+    GetServisHost();
+}
+
+QString TProperties::userName() const
+{
+    return FUserName.isEmpty() ? QString() : SabitCoz(FUserName, KeyText());
+}
+
+QString TProperties::password() const
+{
+    return FPassword.isEmpty() ? QString() : SabitCoz(FPassword, KeyText());
+}
+
+QString TProperties::database() const
+{
+    return FDatabase.isEmpty() ? QString() : SabitCoz(FDatabase, KeyText());
+}
+
+db::Engine TProperties::engine() const
+{
+    const QString value = readConnect(QStringLiteral("Engine")).trimmed();
+    return value.compare(QLatin1String("Embedded"), Qt::CaseInsensitive) == 0
+               ? db::Engine::Embedded
+               : db::Engine::SqlServer;
+}
+
+QString TProperties::resolvedFile(const QString &value) const
+{
+    const QString trimmed = value.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(m_programDir).absoluteFilePath(trimmed));
+}
+
+QString TProperties::orderDatabaseFile() const
+{
+    return resolvedFile(readConnect(QStringLiteral("OrderDatabase")));
+}
+
+QString TProperties::erpDatabaseFile() const
+{
+    return resolvedFile(readConnect(QStringLiteral("ErpDatabase")));
+}
+
+QString TProperties::odbcDriver() const
+{
+    return readConnect(QStringLiteral("OdbcDriver")).trimmed();
+}
+
+void TProperties::writeClientAlias() const
+{
+#ifdef Q_OS_WIN
+    // The SQL Server client alias: the build's server reached over TCP/IP. A failure (no rights
+    // on the machine key) is of no consequence.
+    if (!FClientAlias.isEmpty()) {
+        RegYaz(QStringLiteral("\\Microsoft\\MSSQLServer\\Client\\ConnectTo"), FClientAlias,
+               QStringLiteral("DBMSSOCN,") + FClientAlias);
+    }
+#endif
+}
