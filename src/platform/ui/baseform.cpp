@@ -162,11 +162,13 @@ void TBaseForm::kayitEkle()
     if (!m_open || state() != DataState::Browse)
         return;
     const int row = m_qryKayit->rowCount();
+    m_inserting = true; // before the row appears, so that its signals see the right state
     if (!m_qryKayit->insertRow(row)) {
+        m_inserting = false;
         reportError();
+        updateButtons();
         return;
     }
-    m_inserting = true;
     setCurrentRow(row);
     if (m_grid)
         m_grid->setFocus();
