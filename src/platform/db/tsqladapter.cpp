@@ -154,12 +154,11 @@ private:
         return saved;
     }
 
+    // One number per occurrence: QSQLITE counts the '?' in the text and wants as many values,
+    // so a name used twice is bound twice. Numbered placeholders keep their values where
+    // TOP moves its count to the end.
     QString placeholder(const QString &name)
     {
-        for (int i = 0; i < m_parameters.size(); ++i) {
-            if (m_parameters.at(i).compare(name, Qt::CaseInsensitive) == 0)
-                return QStringLiteral("?%1").arg(i + 1);
-        }
         m_parameters.append(name);
         return QStringLiteral("?%1").arg(m_parameters.size());
     }

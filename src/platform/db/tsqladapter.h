@@ -24,7 +24,7 @@ struct EmbeddedStatement
     };
 
     Kind kind = Kind::Sql;
-    BoundText sql;     // Sql: SQLite text with ?1..?n; parameters holds the n distinct names
+    BoundText sql;     // Sql: SQLite text with ?1..?n; parameters holds the name of each
     QString procedure; // Procedure: the name without schema
     QList<Argument> arguments;
 };
@@ -52,7 +52,7 @@ struct EmbeddedStatement
 //   keywords) that holds a string literal: '%' + :KOD + '%'. A chain that mixes a string
 //   literal with a number literal or with -, *, /, % is not supported. Without a literal in the
 //   chain '+' stays arithmetic: the adapter cannot see the type of a column or parameter.
-// - N'..' -> '..'; [name] -> "name"; ":NAME" -> ?k (a name used twice binds once).
+// - N'..' -> '..'; [name] -> "name"; ":NAME" -> ?k, one k per occurrence.
 // - Comma joins, SELECT *, table.*, CASE, GROUP BY, ORDER BY, LIKE, IN pass through.
 // Not supported (Unsupported): T-SQL variables (@x), temporary tables (#t), SELECT .. INTO,
 // more than one statement, and the T-SQL-only statements and functions listed in the source.
