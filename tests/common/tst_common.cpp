@@ -64,6 +64,11 @@ private slots:
     void iniRoundTrip_data();
     void iniRoundTrip();
     void iniReadsHandWrittenFile();
+    void iniWindowsSemantics_data();
+    void iniWindowsSemantics();
+    void iniWriteKeepsTheRest_data();
+    void iniWriteKeepsTheRest();
+    void iniRefusesWhatALineCannotHold();
     void iniDefaults();
     void iniUnreadableReportsOnce();
     void iniWriteFailureAnswersFalse();
@@ -490,6 +495,10 @@ void TestCommon::iniRoundTrip_data()
     QTest::newRow("spaces kept") << u"Connect"_qs << u"Name"_qs << u"  iki  boşluk  "_qs;
     QTest::newRow("empty value") << u"Giris"_qs << u"Pass"_qs << QString();
     QTest::newRow("general section") << u"General"_qs << u"Dil"_qs << u"tr"_qs;
+    QTest::newRow("windows path") << u"Connect"_qs << u"Dosya"_qs << u"C:\\Data\\new\\x.db"_qs;
+    QTest::newRow("in double quotes") << u"Connect"_qs << u"Q"_qs << u"\"tırnak\""_qs;
+    QTest::newRow("in single quotes") << u"Connect"_qs << u"Q"_qs << u"'x'"_qs;
+    QTest::newRow("one quote") << u"Connect"_qs << u"Q"_qs << u"\""_qs;
 }
 
 void TestCommon::iniRoundTrip()
@@ -521,6 +530,125 @@ void TestCommon::iniReadsHandWrittenFile()
     QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"Connect"_qs, u"Server"_qs), u"10.0.0.5,1433"_qs);
     QCOMPARE(KodCoz(IniOku(u"Ayarlar.ini"_qs, u"Giris"_qs, u"Pass"_qs)), u"şifre"_qs);
     QVERIFY(m_iniErrors.isEmpty());
+}
+
+void TestCommon::iniWindowsSemantics_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    const QString none = u"<yok>"_qs;
+    QTest::newRow("backslashes are plain")
+        << QByteArray("[Connect]\r\nPath=C:\\Data\\new\\x.db\r\n")
+                                           << u"Connect"_qs << u"Path"_qs
+                                           << u"C:\\Data\\new\\x.db"_qs;
+    QTest::newRow("semicolon inside") << QByteArray("[A]\nk=a;b\n") << u"A"_qs << u"k"_qs
+                                      << u"a;b"_qs;
+    QTest::newRow("names without case") << QByteArray("[CONNECT]\nSERVER=x\n") << u"Connect"_qs
+                                        << u"server"_qs << u"x"_qs;
+    QTest::newRow("double quotes removed") << QByteArray("[A]\nk=\"a, b \"\n") << u"A"_qs
+                                           << u"k"_qs << u"a, b "_qs;
+    QTest::newRow("single quotes removed") << QByteArray("[A]\nk='v'\n") << u"A"_qs << u"k"_qs
+                                           << u"v"_qs;
+    QTest::newRow("spaces around") << QByteArray("  [ A ]  \n  k  =  v w  \n") << u"A"_qs
+                                   << u"k"_qs << u"v w"_qs;
+    QTest::newRow("first of two keys") << QByteArray("[A]\nk=1\nK=2\n") << u"A"_qs << u"k"_qs
+                                       << u"1"_qs;
+    QTest::newRow("first of two sections") << QByteArray("[A]\nk=1\n[B]\nk=2\n[a]\nk=3\n")
+                                           << u"a"_qs << u"k"_qs << u"1"_qs;
+    QTest::newRow("other section") << QByteArray("[A]\nk=1\n[B]\nk=2\n") << u"B"_qs << u"k"_qs
+                                   << u"2"_qs;
+    QTest::newRow("key of another section") << QByteArray("[A]\nk=1\n[B]\nj=2\n") << u"B"_qs
+                                            << u"k"_qs << none;
+    QTest::newRow("comment") << QByteArray("[A]\n;k=1\nk=2\n") << u"A"_qs << u"k"_qs << u"2"_qs;
+    QTest::newRow("broken lines skipped") << QByteArray("[Bad\nk=v\nrubbish\n[A]\nk=w\n")
+                                          << u"A"_qs << u"k"_qs << u"w"_qs;
+    QTest::newRow("empty value") << QByteArray("[A]\nk=\n") << u"A"_qs << u"k"_qs << QString();
+    QTest::newRow("code page 1254")
+        << QByteArray("[Giris]\r\nKullanici=\xDE\xFCkr\xFC \xDDnce\r\n")
+                                    << u"Giris"_qs << u"Kullanici"_qs << u"Şükrü İnce"_qs;
+    QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF[Giris]\nKullanici=\xC5\x9E\n")
+                                     << u"Giris"_qs << u"Kullanici"_qs << u"Ş"_qs;
+    QTest::newRow("no line end") << QByteArray("[A]\nk=son") << u"A"_qs << u"k"_qs << u"son"_qs;
+}
+
+void TestCommon::iniWindowsSemantics()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    QFile file(m_dir->filePath(u"Ayarlar.ini"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(IniOku(u"Ayarlar.ini"_qs, section, key, u"<yok>"_qs), value);
+    QVERIFY(m_iniErrors.isEmpty());
+}
+
+void TestCommon::iniWriteKeepsTheRest_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray file = "; kurulum\r\n[Connect]\r\nServer = eski \r\nPort=1433\r\n\r\n"
+                            "[Giris]\r\nlocal=E\r\n";
+    QTest::newRow("changed in place") << file << u"connect"_qs << u"SERVER"_qs << u"yeni"_qs
+                                      << QByteArray("; kurulum\r\n[Connect]\r\nSERVER=yeni\r\n"
+                                                    "Port=1433\r\n\r\n[Giris]\r\nlocal=E\r\n");
+    QTest::newRow("added to its section")
+        << file << u"Connect"_qs << u"Terminal"_qs << u"3"_qs
+        << QByteArray("; kurulum\r\n[Connect]\r\nServer = eski \r\nPort=1433\r\nTerminal=3\r\n"
+                      "\r\n[Giris]\r\nlocal=E\r\n");
+    QTest::newRow("new section at the end")
+        << file << u"Yeni"_qs << u"a"_qs << u"b"_qs
+        << QByteArray(file + "\r\n[Yeni]\r\na=b\r\n");
+    QTest::newRow("unix line ends kept") << QByteArray("[A]\nk=1\n") << u"A"_qs << u"k"_qs
+                                         << u"2"_qs << QByteArray("[A]\nk=2\n");
+    QTest::newRow("code page 1254 becomes utf-8")
+        << QByteArray("[A]\nad=\xDE\xFCkr\xFC\n") << u"A"_qs << u"k"_qs << u"ğ"_qs
+        << QByteArray("[A]\nad=\xC5\x9E\xC3\xBCkr\xC3\xBC\nk=\xC4\x9F\n");
+}
+
+void TestCommon::iniWriteKeepsTheRest()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+
+    QFile file(m_dir->filePath(u"Ayarlar.ini"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    QVERIFY(IniYaz(u"Ayarlar.ini"_qs, section, key, value));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), after);
+}
+
+void TestCommon::iniRefusesWhatALineCannotHold()
+{
+    QVERIFY(IniYaz(u"Ayarlar.ini"_qs, u"A"_qs, u"k"_qs, u"1"_qs));
+    QFile file(m_dir->filePath(u"Ayarlar.ini"_qs));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QVERIFY(!IniYaz(u"Ayarlar.ini"_qs, u"A"_qs, u"k"_qs, u"iki\nsatır"_qs));
+    QVERIFY(!IniYaz(u"Ayarlar.ini"_qs, u"A"_qs, u"a=b"_qs, u"1"_qs));
+    QVERIFY(!IniYaz(u"Ayarlar.ini"_qs, u"A"_qs, QString(), u"1"_qs));
+    QVERIFY(!IniYaz(u"Ayarlar.ini"_qs, u"A"_qs, u";k"_qs, u"1"_qs));
+    QVERIFY(!IniYaz(u"Ayarlar.ini"_qs, u"A]"_qs, u"k"_qs, u"1"_qs));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"A"_qs, u"k"_qs), u"1"_qs);
 }
 
 void TestCommon::iniDefaults()
@@ -652,7 +780,8 @@ void TestCommon::pngLoadImage()
 void TestCommon::resourceBytes()
 {
     QCOMPARE(resourcePath(u"SES_WAV"_qs, u"WAVE"_qs), u":/wave/ses_wav"_qs);
-    QCOMPARE(GetResourceAsPointer(u"SES_WAV"_qs, u"WAVE"_qs), QByteArray("RIFF-not-really-a-wave"));
+    QCOMPARE(GetResourceAsPointer(u"SES_WAV"_qs, u"WAVE"_qs),
+             QByteArray("RIFF-not-really-a-wave"));
     try {
         GetResourceAsPointer(u"giris_jpg"_qs, u"JPEG"_qs);
         QFAIL("a missing resource must raise");

@@ -39,7 +39,8 @@ void whenModalOpens(std::function<void(QWidget *)> action, int triesLeft = 500)
 QStringList visiblePictures(QWidget *window)
 {
     QStringList names;
-    for (const QString &name : {u"imgOlumlu"_qs, u"imgDikkat"_qs, u"imgUyari"_qs, u"imgSorgu"_qs}) {
+    const QStringList all = {u"imgOlumlu"_qs, u"imgDikkat"_qs, u"imgUyari"_qs, u"imgSorgu"_qs};
+    for (const QString &name : all) {
         auto *picture = window->findChild<QLabel *>(name);
         if (picture && picture->isVisible())
             names << name;

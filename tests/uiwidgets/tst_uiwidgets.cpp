@@ -82,8 +82,10 @@ void TestUiWidgets::init()
     m_db.setDatabaseName(m_dir->filePath(u"siparis.db"_qs));
     QVERIFY(m_db.open());
     QSqlQuery query(m_db);
-    QVERIFY(query.exec(u"CREATE TABLE tb_kelime (id INTEGER PRIMARY KEY, kelime TEXT NOT NULL)"_qs));
-    QVERIFY(query.exec(u"INSERT INTO tb_kelime (id, kelime) VALUES (1, 'fren'), (2, 'debriyaj')"_qs));
+    QVERIFY(query.exec(
+        u"CREATE TABLE tb_kelime (id INTEGER PRIMARY KEY, kelime TEXT NOT NULL)"_qs));
+    QVERIFY(query.exec(
+        u"INSERT INTO tb_kelime (id, kelime) VALUES (1, 'fren'), (2, 'debriyaj')"_qs));
 }
 
 void TestUiWidgets::cleanup()

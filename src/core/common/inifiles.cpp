@@ -1,12 +1,13 @@
 #include "globalnew.h"
+#include "inidocument.h"
 #include "inifiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSettings>
-#include <QStringList>
+#include <QSaveFile>
 
 namespace {
 
@@ -23,13 +24,11 @@ ProgramFolder &folder()
     return instance;
 }
 
-// QSettings keeps keys outside any section in "General"; a section of that name in the file
-// is the same place for it.
-QString settingsKey(const QString &section, const QString &key)
+// One reader or writer of ini files at a time, so that a write is never read half done.
+QMutex &fileMutex()
 {
-    if (section.isEmpty() || section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-        return key;
-    return section + QLatin1Char('/') + key;
+    static QMutex mutex;
+    return mutex;
 }
 
 void reportReadError()
@@ -45,6 +44,22 @@ void reportReadError()
         hook(text, caption);
     else
         qWarning("%s: %s", qPrintable(caption), qPrintable(text));
+}
+
+enum class ReadResult { Read, Missing, Failed };
+
+ReadResult readDocument(const QString &path, IniDocument *document)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ReadResult::Missing;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return ReadResult::Failed;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::Failed;
+    *document = IniDocument::fromBytes(bytes);
+    return ReadResult::Read;
 }
 
 } // namespace
@@ -79,35 +94,38 @@ void setIniErrorHook(IniErrorHook hook)
 QString IniOku(const QString &fileName, const QString &section, const QString &key,
                const QString &defaultValue)
 {
-    const QString path = programFilePath(fileName);
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isReadable())) {
+    IniDocument document;
+    ReadResult result;
+    {
+        QMutexLocker lock(&fileMutex());
+        result = readDocument(programFilePath(fileName), &document);
+    }
+    switch (result) {
+    case ReadResult::Missing:
+        return defaultValue;
+    case ReadResult::Failed:
         reportReadError();
         return QString();
+    case ReadResult::Read:
+        break;
     }
-    QSettings ini(path, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) {
-        reportReadError();
-        return QString();
-    }
-    const QVariant value = ini.value(settingsKey(section, key), defaultValue);
-    // A hand-written value with commas comes back as a list; the text is what was meant.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    return document.value(section, key, defaultValue);
 }
 
 bool IniYaz(const QString &fileName, const QString &section, const QString &key,
             const QString &value)
 {
     const QString path = programFilePath(fileName);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    QMutexLocker lock(&fileMutex());
+    IniDocument document;
+    if (readDocument(path, &document) == ReadResult::Failed)
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError)
+    if (!document.setValue(section, key, value))
         return false;
-    ini.setValue(settingsKey(section, key), value);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    // Written beside and then put in place: a failed write leaves the old file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(document.toBytes());
+    return file.commit();
 }
