@@ -1,0 +1,42 @@
+#pragma once
+
+#include "procedureregistry.h"
+
+#include "platform/db/embeddedhost.h"
+
+struct sqlite3;
+
+namespace server {
+
+// The embedded stand-in of the distributor's order and ERP databases, as the data layer sees
+// it: prepares every embedded connection and runs the procedures.
+class StandIn : public db::EmbeddedHost
+{
+public:
+    StandIn(); // with the procedures compiled into the program
+
+    // WAL, a busy timeout when none is set, the server functions, the ERP file attached as
+    // schema "erp" (its tables visible under their own names), pending schema scripts applied.
+    // Refuses a missing, read-only, foreign or damaged file with a clear DbError.
+    void prepareConnection(QSqlDatabase &database, const db::ConnectionSettings &settings) override;
+
+    bool hasProcedure(const QString &name) const override;
+    db::ResultSet callProcedure(QSqlDatabase &database, const QString &name,
+                                db::ProcParams &args) override;
+
+    // The same on a bare handle (tools, the demo generator, tests without the data layer).
+    void prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile);
+    db::ResultSet callProcedure(sqlite3 *handle, const QString &name, db::ProcParams &args);
+
+    // Tests and later parts add their procedures here.
+    ProcedureRegistry &procedures() { return m_procedures; }
+    const ProcedureRegistry &procedures() const { return m_procedures; }
+
+private:
+    ProcedureRegistry m_procedures;
+};
+
+// The program's stand-in, installed as the data layer's embedded host.
+StandIn &install();
+
+} // namespace server
