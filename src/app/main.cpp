@@ -2,10 +2,91 @@
 
 #include "orvendo_version.h"
 
+#include "core/checkprevious.h"
+#include "core/common/globalnew.h"
+#include "core/datalistemodul.h"
+#include "core/formarkaplan.h"
+#include "core/frmuser.h"
+#include "core/listemain.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/preloader.h"
+#include "platform/ui/uihooks.h"
+#include "server/src/schema.h"
+#include "server/src/standin.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+// ORVENDO_MESSAGES_TO_STDERR=1: message windows are written to stderr instead of being shown
+// (questions answer "Hayır"), and the program reports "orvendo: ready" and "orvendo: activated"
+// on stdout. For scripted runs and tests that start the real program.
+class StreamPresenter : public MessagePresenter
+{
+public:
+    void showUyari(const QString &text, int kind) override
+    {
+        std::fprintf(stderr, "ShowUyari(%d): %s\n", kind, text.toUtf8().constData());
+        std::fflush(stderr);
+    }
+    bool showSorgu(const QString &text) override
+    {
+        std::fprintf(stderr, "ShowSorgu: %s\n", text.toUtf8().constData());
+        std::fflush(stderr);
+        return false;
+    }
+};
+
+void report(const char *line)
+{
+    std::fprintf(stdout, "orvendo: %s\n", line);
+    std::fflush(stdout);
+}
+
+// First run without Ayarlar.ini: the embedded databases next to the program and an
+// Ayarlar.ini that points at them.
+void ensureDemoSetup(const QString &programDir)
+{
+    if (QFileInfo::exists(QDir(programDir).filePath(QStringLiteral("Ayarlar.ini"))))
+        return;
+    const QString dataDir = QDir(programDir).filePath(QStringLiteral("veri"));
+    try {
+        QDir().mkpath(dataDir);
+        const db::ConnectionSettings settings = server::createDatabases(dataDir);
+        const QDir base(programDir);
+        const QString ini = QStringLiteral("Ayarlar.ini");
+        const QString connect = QStringLiteral("Connect");
+        IniYaz(ini, connect, QStringLiteral("Engine"), QStringLiteral("Embedded"));
+        IniYaz(ini, connect, QStringLiteral("OrderDatabase"),
+               base.relativeFilePath(settings.orderDatabaseFile));
+        IniYaz(ini, connect, QStringLiteral("ErpDatabase"),
+               base.relativeFilePath(settings.erpDatabaseFile));
+    } catch (const std::exception &e) {
+        // The connection attempt then fails and says so; nothing else to do here.
+        std::fprintf(stderr, "orvendo: demo set-up failed: %s\n", e.what());
+    }
+}
+
+// Until the login window takes this place, the session starts on the configured database
+// with no user logged in (SessionOpen stays false). The login replaces this function: it opens
+// dbSirket with TDataListeModul::SirketAc for the typed user and sets SessionOpen.
+void startWithoutLogin(TfrmListeMain &window)
+{
+    TDataListeModul *dm = window.dataModule();
+    const QString lastUser = IniOku(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"),
+                                    QStringLiteral("bayi_kodu"));
+    QString error;
+    if (!dm->SirketAc(lastUser, 1, &error))
+        std::fprintf(stderr, "orvendo: database not opened: %s\n", error.toUtf8().constData());
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,10 +101,48 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmListeMain"));
-    window.setWindowTitle(QStringLiteral("Orvendo %1").arg(QStringLiteral(ORVENDO_VERSION_STRING)));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    installUiHooks();
+    const bool scripted = qEnvironmentVariableIntValue("ORVENDO_MESSAGES_TO_STDERR") == 1;
+    StreamPresenter streamPresenter;
+    if (scripted)
+        setMessagePresenter(&streamPresenter);
+
+    // One instance per executable path.
+    CheckPrevious instanceGuard;
+    try {
+        if (instanceGuard.anotherInstanceRuns(1)) {
+            ShowUyari(QStringLiteral("Program zaten çalışıyor"), 1);
+            return 0;
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+
+    // The embedded stand-in serves every embedded connection from here on.
+    server::install();
+    ensureDemoSetup(QCoreApplication::applicationDirPath());
+
+    // Creation order: main window, data module, wait window, report-holder, dimming window.
+    TfrmListeMain window;
+    TDataListeModul dataModule(window.session());
+    window.setDataModule(&dataModule);
+    TfrmPreloader::instance();
+    TfrmUser reportHolder;
+    window.setFormArkaplan(new TFormArkaplan(&window));
+
+    Application::setErrorHook([&window](std::exception_ptr error, const QString &source) {
+        window.handleException(error, source);
+    });
+    window.setInstanceGuard(&instanceGuard);
+    window.setStartupSequence(startWithoutLogin, false);
+    if (scripted) {
+        QObject::connect(&window, &TfrmListeMain::startupFinished, [] { report("ready"); });
+        QObject::connect(&instanceGuard, &CheckPrevious::activationRequested,
+                         [] { report("activated"); });
+    }
+    window.showMaximized();
+    const int result = app.exec();
+    Application::setErrorHook({});
+    return result;
 }

@@ -315,19 +315,19 @@ void TfrmListeMain::DeactivePrg()
     m_tmrAktif->stop();
 }
 
-int TfrmListeMain::aktifSureDakika() const
+int TfrmListeMain::aktifSureDakika(int seconds)
 {
-    const int hours = m_aktifSaniye / 3600;
-    const int minutes = (m_aktifSaniye / 60) % 60;
+    const int hours = seconds / 3600;
+    const int minutes = (seconds / 60) % 60;
     return hours * 60 + minutes;
 }
 
-QString TfrmListeMain::aktifSureMetni() const
+QString TfrmListeMain::aktifSureMetni(int seconds)
 {
     return QStringLiteral("%1:%2:%3")
-        .arg(m_aktifSaniye / 3600, 2, 10, QLatin1Char('0'))
-        .arg((m_aktifSaniye / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(m_aktifSaniye % 60, 2, 10, QLatin1Char('0'));
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 void TfrmListeMain::installModalHooks()
@@ -338,14 +338,14 @@ void TfrmListeMain::installModalHooks()
 void TfrmListeMain::ModalBegin()
 {
     ++m_modalDepth;
-    if (m_modalDepth == 1 && m_session.Properties->EkrarKarartma)
+    if (m_modalDepth == 1 && m_arkaplan && m_session.Properties->EkrarKarartma)
         m_arkaplan->showOver(this);
 }
 
 void TfrmListeMain::ModalEnd()
 {
     m_modalDepth = qMax(0, m_modalDepth - 1);
-    if (m_modalDepth == 0)
+    if (m_modalDepth == 0 && m_arkaplan)
         m_arkaplan->hide();
 }
 

@@ -91,11 +91,15 @@ public:
     void DeactivePrg();
     // Seconds the program has been the active application, and the minutes of it.
     int aktifSureSaniye() const { return m_aktifSaniye; }
-    int aktifSureDakika() const;
-    QString aktifSureMetni() const;
+    int aktifSureDakika() const { return aktifSureDakika(m_aktifSaniye); }
+    QString aktifSureMetni() const { return aktifSureMetni(m_aktifSaniye); }
+    static int aktifSureDakika(int seconds);      // hours * 60 + minutes
+    static QString aktifSureMetni(int seconds);   // hh:nn:ss
     void ModalBegin();
     void ModalEnd();
     void installModalHooks();
+    // The dimming window, created at program entry after the report-holder.
+    void setFormArkaplan(TFormArkaplan *window) { m_arkaplan = window; }
     TFormArkaplan *formArkaplan() const { return m_arkaplan; }
     bool FormMouseWheel(QWidget *target, QWheelEvent *event);
     void FormResize();

@@ -2,7 +2,6 @@
 
 #include "listemain.h"
 
-#include "formarkaplan.h"
 #include "shellwidgets.h"
 
 #include <QAction>
@@ -158,8 +157,6 @@ void TfrmListeMain::setupFrame()
     setupTimers();
     setupStatusBar();
     setupPages();
-
-    m_arkaplan = new TFormArkaplan(this);
 }
 
 void TfrmListeMain::setupToolBar()

@@ -151,10 +151,10 @@ EmptyPage::EmptyPage(const QString &iconName, const QString &caption, QWidget *p
     auto *picture = new QLabel(this);
     QPixmap pixmap = shellIcon(iconName).pixmap(96, 96);
     // A faded picture: the page is there, its content is not (yet).
-    QPixmap faded(pixmap.size());
+    QPixmap faded(pixmap.isNull() ? QSize(1, 1) : pixmap.size());
     faded.setDevicePixelRatio(pixmap.devicePixelRatio());
     faded.fill(Qt::transparent);
-    {
+    if (!pixmap.isNull()) {
         QPainter painter(&faded);
         painter.setOpacity(0.28);
         painter.drawPixmap(0, 0, pixmap);
