@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -135,12 +136,18 @@ int main(int argc, char *argv[])
         window.handleException(error, source);
     });
     window.setInstanceGuard(&instanceGuard);
+    // Leaves every event loop, a modal window's too.
+    QObject::connect(&window, &TfrmListeMain::programSonlandi, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     window.setStartupSequence(startWithoutLogin, false);
     if (scripted) {
         QObject::connect(&window, &TfrmListeMain::startupFinished, [] { report("ready"); });
         QObject::connect(&instanceGuard, &CheckPrevious::activationRequested,
                          [] { report("activated"); });
     }
+    // Maximised; the geometry first, for desktops without a window manager to honour it.
+    if (QScreen *screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     const int result = app.exec();
     Application::setErrorHook({});

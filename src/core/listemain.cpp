@@ -101,10 +101,9 @@ void TfrmListeMain::setDataModule(TDataListeModul *dataModule)
     if (!dataModule)
         return;
     connect(dataModule, &TDataListeModul::baglantiKoptu, this, [this] {
-        // The session is over: close without the exit question and leave every event loop,
-        // also a modal window's.
+        // The session is over: close without the exit question.
         close();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        emit programSonlandi();
     });
 }
 

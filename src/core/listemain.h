@@ -128,6 +128,9 @@ signals:
     void finansGirisi();
     // "İstek Öneri" was pressed: the request window opens.
     void istekSikayetIstendi();
+    // The session ended for good (the connection could not be reopened): the program ends,
+    // also from inside a modal window.
+    void programSonlandi();
     // The window became visible and the start-up sequence has run.
     void startupFinished();
 

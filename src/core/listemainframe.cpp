@@ -108,6 +108,7 @@ void TfrmListeMain::setupFrame()
     m_pnlMusteriAdi = new GradientPanel(upper);
     m_pnlMusteriAdi->setObjectName(QStringLiteral("pnlMusteriAdi"));
     m_pnlMusteriAdi->setFixedHeight(28);
+    upperLayout->addWidget(m_pnlMusteriAdi);
     auto *nameLayout = new QHBoxLayout(m_pnlMusteriAdi);
     nameLayout->setContentsMargins(12, 0, 12, 0);
     m_lblMusteriAdi = new QLabel(m_pnlMusteriAdi);

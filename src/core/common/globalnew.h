@@ -8,8 +8,10 @@ class QIODevice;
 
 // Stateless helpers shared by the whole program.
 
-// Ini files in the program's folder (the executable's folder + file name).
-// IniOku reports a failed read once through the ini error hook and answers empty.
+// Ini files in the program's folder (the executable's folder + file name; see inifiles.h for
+// pointing it elsewhere), read and written with Windows' rules (see inidocument.h).
+// IniOku reports a failed read once through the ini error hook and answers empty; a missing
+// file or key gives the default.
 QString IniOku(const QString &fileName, const QString &section, const QString &key,
                const QString &defaultValue = QString());
 bool IniYaz(const QString &fileName, const QString &section, const QString &key,
@@ -26,7 +28,8 @@ bool PortAcikMi(const QString &host, int port, int timeoutMs);
 // "major.minor.release.build"; for the program itself the compiled-in version.
 QString DosyaVersiyonu(const QString &fileName);
 
-// Upper-case hex MD5 of the text in code page 1254: the stored form of every password.
+// Upper-case hex MD5 of the text in code page 1254 (characters it lacks count as '?'): the
+// stored form of every password.
 QString Md5Hex(const QString &text);
 
 // The program's own base-64 text coding, over the text's bytes in code page 1254 (characters
