@@ -188,10 +188,15 @@ void TBaseForm::kayitSil()
     updateButtons();
 }
 
-void TBaseForm::kaydet()
+bool TBaseForm::isEditing() const
 {
     const DataState current = state();
-    if (current != DataState::Edit && current != DataState::Insert)
+    return current == DataState::Edit || current == DataState::Insert;
+}
+
+void TBaseForm::kaydet()
+{
+    if (!isEditing())
         return;
     const int row = m_currentRow;
     if (!m_qryKayit->submitAll()) {
@@ -206,8 +211,7 @@ void TBaseForm::kaydet()
 
 void TBaseForm::vazgec()
 {
-    const DataState current = state();
-    if (current != DataState::Edit && current != DataState::Insert)
+    if (!isEditing())
         return;
     const int row = m_currentRow;
     m_qryKayit->revertAll();
@@ -219,7 +223,7 @@ void TBaseForm::vazgec()
 void TBaseForm::updateButtons()
 {
     const DataState current = state();
-    const bool editing = current == DataState::Edit || current == DataState::Insert;
+    const bool editing = isEditing();
     const bool browsing = current == DataState::Browse;
     m_btnKayitEkle->setEnabled(browsing);
     m_btnKayitSil->setEnabled(browsing);

@@ -52,6 +52,7 @@ protected:
 
 private:
     QPushButton *addButton(const QString &objectName, const QString &text);
+    bool isEditing() const;
     void updateButtons();
     void reportError();
 
