@@ -659,6 +659,13 @@ void TestCommon::iniDefaults()
     QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"Connect"_qs, u"Port"_qs, u"1433"_qs), u"1433"_qs);
     QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"Baska"_qs, u"Server"_qs), QString());
     QVERIFY(!QFile::exists(m_dir->filePath(u"Yok.ini"_qs))); // reading creates nothing
+
+    // A full path names its own file, wherever the program's folder is.
+    QTemporaryDir other;
+    const QString elsewhere = QDir(other.path()).filePath(u"Ayarlar.ini"_qs);
+    QVERIFY(IniYaz(elsewhere, u"Connect"_qs, u"Server"_qs, u"b"_qs));
+    QCOMPARE(IniOku(elsewhere, u"Connect"_qs, u"Server"_qs), u"b"_qs);
+    QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"Connect"_qs, u"Server"_qs), u"a"_qs);
     QVERIFY(m_iniErrors.isEmpty());
 }
 
