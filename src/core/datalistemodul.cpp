@@ -128,9 +128,12 @@ db::ConnectionSettings TDataListeModul::netsisSettings() const
     settings.applicationName = QStringLiteral("B2B");
     settings.connectTimeoutSeconds = timeoutSeconds;
     if (settings.engine == db::Engine::Embedded) {
-        // The ERP company database is a file of its own.
-        settings.orderDatabaseFile = props.erpDatabaseFile();
-        requireEmbeddedFile(settings.orderDatabaseFile, "ERP veritabanı dosyası");
+        // The embedded ERP file is reached the way the stand-in serves it: attached to the
+        // order database, its tables under their own names.
+        settings.orderDatabaseFile = props.orderDatabaseFile();
+        settings.erpDatabaseFile = props.erpDatabaseFile();
+        requireEmbeddedFile(settings.orderDatabaseFile, "Sipariş veritabanı dosyası");
+        requireEmbeddedFile(settings.erpDatabaseFile, "ERP veritabanı dosyası");
         return settings;
     }
     // No port of its own: the ERP server address carries it when it needs one ("server,1444").
