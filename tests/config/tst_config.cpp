@@ -1,0 +1,199 @@
+// orvendo-config: what it writes is what the program reads.
+
+#include "core/properties.h"
+#include "core/common/globalnew.h"
+#include "tools/config/connectwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip();
+    void newInstallationGetsAKey();
+    void newProgramKeyReenciphers();
+    void badInputIsRefused_data();
+    void badInputIsRefused();
+    void describeMasksPassword();
+    void commandLine();
+};
+
+void TestConfig::roundTrip()
+{
+    QTemporaryDir dir;
+    ConnectWriter writer(dir.path());
+    ConnectValues values;
+    values.engine = QStringLiteral("SqlServer");
+    values.host = QStringLiteral("SRV01\\SQLEXPRESS");
+    values.localHost = QStringLiteral("192.168.1.20");
+    values.port = QStringLiteral("1444");
+    values.defaultPort = QStringLiteral("1433");
+    values.user = QStringLiteral("b2b");
+    values.password = QStringLiteral("Çok;Gizli=1");
+    values.database = QStringLiteral("B2BDB");
+    values.programKey = Kodla(QStringLiteral("kurulum-anahtar"));
+    QString error;
+    QVERIFY2(writer.write(values, &error), qPrintable(error));
+
+    TProperties props(dir.path());
+    QCOMPARE(props.FProgramKey, *values.programKey);
+    QCOMPARE(props.engine(), db::Engine::SqlServer);
+    QCOMPARE(props.GetHostName(), QStringLiteral("SRV01\\SQLEXPRESS"));
+    QCOMPARE(props.GetPort(), 1444);
+    props.SetLocalConnection(true);
+    QCOMPARE(props.GetHostName(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(props.userName(), QStringLiteral("b2b"));
+    QCOMPARE(props.password(), QStringLiteral("Çok;Gizli=1"));
+    QCOMPARE(props.database(), QStringLiteral("B2BDB"));
+
+    // Nothing readable in the file.
+    QFile file(dir.filePath(QStringLiteral("Ayarlar.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(!text.contains("SQLEXPRESS"));
+    QVERIFY(!text.contains("Gizli"));
+    QVERIFY(!text.contains("1444"));
+
+    // The port alone changes; the rest stays.
+    ConnectValues portOnly;
+    portOnly.port = QStringLiteral("1500");
+    QVERIFY(writer.write(portOnly, &error));
+    QCOMPARE(TProperties(dir.path()).GetPort(), 1500);
+    QCOMPARE(TProperties(dir.path()).GetHostName(), QStringLiteral("SRV01\\SQLEXPRESS"));
+}
+
+void TestConfig::newInstallationGetsAKey()
+{
+    QTemporaryDir dir;
+    ConnectWriter writer(dir.path());
+    ConnectValues values;
+    values.engine = QStringLiteral("Embedded");
+    values.orderDatabase = QStringLiteral("veri/siparis.db");
+    values.erpDatabase = QStringLiteral("veri/erp.db");
+    values.host = QStringLiteral("sunucu");
+    QString error;
+    QVERIFY2(writer.write(values, &error), qPrintable(error));
+    TProperties props(dir.path());
+    QCOMPARE(props.FProgramKey.size(), 20);
+    QCOMPARE(props.engine(), db::Engine::Embedded);
+    QCOMPARE(props.orderDatabaseFile(), QDir(dir.path()).filePath(QStringLiteral("veri/siparis.db")));
+    QCOMPARE(props.GetHostName(), QStringLiteral("sunucu"));
+    QVERIFY(ConnectWriter::randomProgramKey() != ConnectWriter::randomProgramKey());
+}
+
+void TestConfig::newProgramKeyReenciphers()
+{
+    QTemporaryDir dir;
+    ConnectWriter writer(dir.path());
+    ConnectValues values;
+    values.host = QStringLiteral("eski.sunucu");
+    values.password = QStringLiteral("sifre");
+    values.programKey = Kodla(QStringLiteral("birinci-anahtar"));
+    QString error;
+    QVERIFY(writer.write(values, &error));
+    const QString oldStored = TProperties(dir.path()).FPassword;
+
+    ConnectValues rekey;
+    rekey.programKey = Kodla(QStringLiteral("ikinci-anahtar!"));
+    QVERIFY2(writer.write(rekey, &error), qPrintable(error));
+    TProperties props(dir.path());
+    QCOMPARE(props.FProgramKey, *rekey.programKey);
+    QCOMPARE(props.GetHostName(), QStringLiteral("eski.sunucu"));
+    QCOMPARE(props.password(), QStringLiteral("sifre"));
+    QVERIFY(props.FPassword != oldStored);
+}
+
+void TestConfig::badInputIsRefused_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("programKey");
+
+    QTest::newRow("port not a number") << QString() << "14a3" << QString();
+    QTest::newRow("port out of range") << QString() << "0" << QString();
+    QTest::newRow("unknown engine") << "Oracle" << QString() << QString();
+    QTest::newRow("program key not in the coding") << QString() << QString() << "***";
+}
+
+void TestConfig::badInputIsRefused()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, port);
+    QFETCH(QString, programKey);
+
+    QTemporaryDir dir;
+    ConnectWriter writer(dir.path());
+    ConnectValues good;
+    good.host = QStringLiteral("sunucu");
+    good.port = QStringLiteral("1433");
+    QString error;
+    QVERIFY(writer.write(good, &error));
+
+    ConnectValues bad;
+    if (!engine.isNull())
+        bad.engine = engine;
+    if (!port.isNull())
+        bad.port = port;
+    if (!programKey.isNull())
+        bad.programKey = programKey;
+    QVERIFY(!writer.write(bad, &error));
+    QVERIFY(!error.isEmpty());
+    // What was there is kept.
+    TProperties props(dir.path());
+    QCOMPARE(props.GetPort(), 1433);
+    QCOMPARE(props.GetHostName(), QStringLiteral("sunucu"));
+}
+
+void TestConfig::describeMasksPassword()
+{
+    QTemporaryDir dir;
+    ConnectWriter writer(dir.path());
+    ConnectValues values;
+    values.host = QStringLiteral("sunucu");
+    values.password = QStringLiteral("cokgizli");
+    QString error;
+    QVERIFY(writer.write(values, &error));
+    const QString text = writer.describe();
+    QVERIFY(text.contains(QStringLiteral("[Connect] Host=sunucu")));
+    QVERIFY(text.contains(QStringLiteral("[Connect] Password=********")));
+    QVERIFY(!text.contains(QStringLiteral("cokgizli")));
+}
+
+void TestConfig::commandLine()
+{
+    const QString tool = QDir(qEnvironmentVariable("ORVENDO_BINARY_DIR"))
+                             .filePath(QStringLiteral("bin/orvendo-config"));
+    QVERIFY2(QFile::exists(tool), qPrintable(tool));
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(tool, {QStringLiteral("--dir"), dir.path(), QStringLiteral("--engine"),
+                         QStringLiteral("SqlServer"), QStringLiteral("--host"),
+                         QStringLiteral("db.ornek.com"), QStringLiteral("--port"),
+                         QStringLiteral("1444"), QStringLiteral("--user"), QStringLiteral("b2b"),
+                         QStringLiteral("--password-stdin")});
+    QVERIFY(process.waitForStarted());
+    process.write("gizli-sifre\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    TProperties props(dir.path());
+    QCOMPARE(props.GetHostName(), QStringLiteral("db.ornek.com"));
+    QCOMPARE(props.GetPort(), 1444);
+    QCOMPARE(props.password(), QStringLiteral("gizli-sifre"));
+
+    QProcess bad;
+    bad.start(tool, {QStringLiteral("--dir"), dir.path(), QStringLiteral("--port"),
+                     QStringLiteral("abc")});
+    QVERIFY(bad.waitForFinished());
+    QCOMPARE(bad.exitCode(), 2);
+    QVERIFY(bad.readAllStandardError().contains("Port"));
+}
+
+QTEST_GUILESS_MAIN(TestConfig)
+#include "tst_config.moc"
