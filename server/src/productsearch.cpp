@@ -2,40 +2,42 @@
 
 #include "textfold.h"
 
-#include <QRegularExpression>
 
 namespace server {
 
 namespace {
 
-std::string compactCode(std::string_view folded)
+bool isWordCharacter(unsigned char c)
 {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+}
+
+// Folded text without separators: codes lose every character that is not a letter or digit,
+// names keep their blanks between words.
+std::string compact(std::string_view text, bool keepBlanks)
+{
+    const std::string folded = foldUtf8(text);
     std::string out;
     out.reserve(folded.size());
     for (char c : folded) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || u >= 0x80)
+        if (isWordCharacter(u))
             out.push_back(c);
+        else if (keepBlanks && (u == ' ' || u == '\t') && !out.empty() && out.back() != ' ')
+            out.push_back(' ');
     }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
     return out;
 }
 
-void appendPart(std::string &out, std::string_view part)
+void appendPart(std::string &out, const std::string &part)
 {
     if (part.empty())
         return;
     if (!out.empty())
         out.push_back(' ');
     out.append(part);
-}
-
-void appendCode(std::string &out, std::string_view code)
-{
-    const std::string folded = foldUtf8(code);
-    appendPart(out, folded);
-    const std::string compact = compactCode(folded);
-    if (compact != folded)
-        appendPart(out, compact);
 }
 
 std::string_view view(const QByteArray &bytes)
@@ -50,18 +52,18 @@ std::string productSearchTextUtf8(std::string_view stockCode, std::string_view n
                                   std::string_view oemNumbers)
 {
     std::string out;
-    appendCode(out, stockCode);
-    appendCode(out, manufacturerCode);
-    appendPart(out, foldUtf8(name));
-    appendPart(out, foldUtf8(brand));
-    // OEM numbers come separated by blanks.
+    appendPart(out, compact(stockCode, false));
+    appendPart(out, compact(manufacturerCode, false));
+    appendPart(out, compact(name, true));
+    appendPart(out, compact(brand, true));
+    // OEM numbers come one a line.
     size_t start = 0;
     while (start < oemNumbers.size()) {
-        size_t end = oemNumbers.find(' ', start);
+        size_t end = oemNumbers.find('\n', start);
         if (end == std::string_view::npos)
             end = oemNumbers.size();
         if (end > start)
-            appendCode(out, oemNumbers.substr(start, end - start));
+            appendPart(out, compact(oemNumbers.substr(start, end - start), false));
         start = end + 1;
     }
     return out;
@@ -73,25 +75,32 @@ QString productSearchText(const QString &stockCode, const QString &name,
 {
     const std::string text = productSearchTextUtf8(
         view(stockCode.toUtf8()), view(name.toUtf8()), view(manufacturerCode.toUtf8()),
-        view(brand.toUtf8()), view(oemNumbers.join(QLatin1Char(' ')).toUtf8()));
+        view(brand.toUtf8()), view(oemNumbers.join(QLatin1Char('\n')).toUtf8()));
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QStringList searchWords(const QString &text)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return foldText(text).split(blanks, Qt::SkipEmptyParts);
+    const QByteArray utf8 = text.toUtf8();
+    const std::string words = compact(view(utf8), true);
+    return QString::fromUtf8(words.data(), qsizetype(words.size()))
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 QString ftsMatchExpression(const QString &text)
 {
+    // The index keeps no positions (detail=none), so a word is looked up as the set of its
+    // trigrams; af_AramaUyar() then checks the words themselves.
     QStringList terms;
     for (const QString &word : searchWords(text)) {
-        if (word.toUcs4().size() < 3)
-            continue;
-        QString quoted = word;
-        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        terms << QLatin1Char('"') + quoted + QLatin1Char('"');
+        const QList<uint> codePoints = word.toUcs4();
+        for (qsizetype i = 0; i + 3 <= codePoints.size(); ++i) {
+            const QString trigram = QString::fromUcs4(
+                reinterpret_cast<const char32_t *>(codePoints.constData() + i), 3);
+            const QString term = QLatin1Char('"') + trigram + QLatin1Char('"');
+            if (!terms.contains(term))
+                terms << term;
+        }
     }
     return terms.join(QLatin1String(" AND "));
 }

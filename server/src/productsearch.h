@@ -3,14 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
+
 namespace server {
 
 // Product text search.
 //
-// tb_stoksabit.ARAMA_METNI holds the folded text of a product (code, code without separators,
-// manufacturer code, name, brand, OEM numbers) and the FTS5 table tb_stokarama indexes it with
-// trigrams, so that any substring of three or more characters is found through the index.
-// A search text matches a product when every word of it, folded, is a substring of ARAMA_METNI.
+// tb_stoksabit.ARAMA_METNI holds the folded text of a product: its code, manufacturer code and
+// OEM numbers without separators, the words of its name and brand. The FTS5 table tb_stokarama
+// indexes it with trigrams (without positions, to keep the index small), so the candidates for
+// a search come from the index and af_AramaUyar() checks them. A search text matches a product
+// when every word of it, folded and without separators, is a substring of ARAMA_METNI: "balata"
+// finds "FREN BALATASI", "0986-452" finds the code "0 986 452 041".
 //
 // In SQL (procedures) with the search text in @METIN:
 //   WHERE s.rowid IN (SELECT rowid FROM tb_stokarama WHERE tb_stokarama MATCH af_AramaIfadesi(@METIN))
@@ -22,13 +27,15 @@ namespace server {
 QString productSearchText(const QString &stockCode, const QString &name,
                           const QString &manufacturerCode, const QString &brand,
                           const QStringList &oemNumbers = {});
+// The same over UTF-8, the OEM numbers one a line.
 std::string productSearchTextUtf8(std::string_view stockCode, std::string_view name,
                                   std::string_view manufacturerCode, std::string_view brand,
                                   std::string_view oemNumbers);
 
-// The folded words of a search text.
+// The folded words of a search text, separators inside words removed.
 QStringList searchWords(const QString &text);
-// The FTS5 query for the words of three characters or more ("W1" AND "W2"); empty when none.
+// The FTS5 query: every trigram of the words ("BAL" AND "ALA" ...); empty when no word has
+// three characters.
 QString ftsMatchExpression(const QString &text);
 // True when every folded word of `text` occurs in `foldedSearchText`.
 bool searchTextMatches(const QString &text, const QString &foldedSearchText);

@@ -1,1 +1,195 @@
 #include "demogenerator.h"
+
+#include "bulkinsert.h"
+#include "democontext.h"
+
+#include "server/src/functions.h"
+#include "server/src/schema.h"
+#include "server/src/sqlitehandle.h"
+
+#include "platform/db/dberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace server::demo {
+
+namespace {
+
+struct HandleCloser
+{
+    void operator()(sqlite3 *handle) const { sqlite3_close_v2(handle); }
+};
+using HandlePtr = std::unique_ptr<sqlite3, HandleCloser>;
+
+HandlePtr openForLoad(const QString &path)
+{
+    sqlite3 *raw = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
+                                   SQLITE_OPEN_READWRITE, nullptr);
+    HandlePtr handle(raw);
+    if (rc != SQLITE_OK) {
+        throw db::DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)")
+                              .arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
+    }
+    registerServerFunctions(raw);
+    // One writer, no journal while loading; the file goes back to WAL at the end.
+    exec(raw, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
+              "PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY; "
+              "PRAGMA cache_size = -1000000;");
+    return handle;
+}
+
+// Indexes and triggers are dropped for the load and made again afterwards: building an index
+// once over sorted data is much faster than keeping it up to date row by row.
+std::vector<std::string> dropIndexesAndTriggers(sqlite3 *handle)
+{
+    std::vector<std::string> recreate;
+    std::vector<std::string> drops;
+    {
+        Statement statement(handle, QStringLiteral(
+            "SELECT type, name, sql FROM sqlite_schema WHERE type IN ('index', 'trigger') "
+            "AND sql IS NOT NULL ORDER BY type"));
+        while (statement.step()) {
+            const QString type = columnValue(statement.get(), 0).toString();
+            const QString name = columnValue(statement.get(), 1).toString();
+            recreate.push_back(columnValue(statement.get(), 2).toString().toStdString());
+            drops.push_back(QStringLiteral("DROP %1 %2;").arg(type.toUpper(), name).toStdString());
+        }
+    }
+    for (const std::string &drop : drops)
+        exec(handle, drop);
+    return recreate;
+}
+
+void removeDatabaseFile(const QString &path)
+{
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                  QStringLiteral("-journal")}) {
+        const QString file = path + suffix;
+        if (QFileInfo::exists(file) && !QFile::remove(file))
+            throw db::DbError(QStringLiteral("Eski veritabanı dosyası silinemedi: %1").arg(file));
+    }
+}
+
+} // namespace
+
+DemoSummary generateDemo(const DemoOptions &options)
+{
+    if (options.products < 1)
+        throw db::DbError(QStringLiteral("Ürün sayısı en az 1 olmalıdır."));
+    if (!QDir().mkpath(options.folder))
+        throw db::DbError(QStringLiteral("Klasör oluşturulamadı: %1").arg(options.folder));
+    const QDir dir(options.folder);
+    removeDatabaseFile(dir.absoluteFilePath(orderDatabaseFileName()));
+    removeDatabaseFile(dir.absoluteFilePath(erpDatabaseFileName()));
+    const db::ConnectionSettings settings = createDatabases(options.folder);
+
+    DemoSummary summary;
+    summary.orderDatabaseFile = settings.orderDatabaseFile;
+    summary.erpDatabaseFile = settings.erpDatabaseFile;
+    {
+        HandlePtr order = openForLoad(settings.orderDatabaseFile);
+        HandlePtr erp = openForLoad(settings.erpDatabaseFile);
+        const std::vector<std::string> orderSchema = dropIndexesAndTriggers(order.get());
+        const std::vector<std::string> erpSchema = dropIndexesAndTriggers(erp.get());
+
+        DemoContext context(order.get(), erp.get(), options.seed);
+        exec(order.get(), "BEGIN");
+        exec(erp.get(), "BEGIN");
+        writeSettings(context);
+        writeUsers(context);
+        writeCatalogue(context, options.products);
+        writeOrdersAndMovements(context);
+        exec(order.get(), "COMMIT");
+        exec(erp.get(), "COMMIT");
+
+        for (const std::string &sql : orderSchema)
+            exec(order.get(), sql);
+        for (const std::string &sql : erpSchema)
+            exec(erp.get(), sql);
+        exec(order.get(), "INSERT INTO tb_stokarama (tb_stokarama) VALUES ('rebuild');");
+        for (sqlite3 *handle : {order.get(), erp.get()})
+            exec(handle, "PRAGMA analysis_limit = 1000; ANALYZE; PRAGMA locking_mode = NORMAL; "
+                         "PRAGMA journal_mode = WAL;");
+
+        summary.accounts = int(context.accounts.size());
+        summary.representatives = int(context.representatives.size()) + 2;
+        summary.products = options.products;
+        summary.pictures = context.pictures;
+    }
+
+    summary.iniFile = dir.absoluteFilePath(QStringLiteral("Ayarlar.ini"));
+    writeConnectSection(summary.iniFile, orderDatabaseFileName(), erpDatabaseFileName());
+    return summary;
+}
+
+void writeConnectSection(const QString &iniFile, const QString &orderFile, const QString &erpFile)
+{
+    const QList<QPair<QByteArray, QByteArray>> values = {
+        {"Engine", "Embedded"},
+        {"OrderDatabase", orderFile.toUtf8()},
+        {"ErpDatabase", erpFile.toUtf8()},
+    };
+
+    QList<QByteArray> lines;
+    QFile file(iniFile);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            throw db::DbError(QStringLiteral("Ayar dosyası okunamadı: %1").arg(iniFile));
+        lines = file.readAll().split('\n');
+        file.close();
+        if (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        for (QByteArray &line : lines) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+        }
+    }
+
+    // Find the section, drop the keys we write, and put them right after the section header.
+    int header = -1;
+    int end = int(lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray trimmed = lines.at(i).trimmed();
+        if (trimmed.startsWith('[')) {
+            if (header >= 0) {
+                end = i;
+                break;
+            }
+            if (trimmed.toLower() == "[connect]")
+                header = i;
+        }
+    }
+    if (header < 0) {
+        if (!lines.isEmpty())
+            lines << QByteArray();
+        lines << QByteArray("[Connect]");
+        header = int(lines.size()) - 1;
+        end = int(lines.size());
+    }
+    for (int i = end - 1; i > header; --i) {
+        const QByteArray key = lines.at(i).split('=').first().trimmed().toLower();
+        for (const auto &[name, value] : values) {
+            if (key == name.toLower()) {
+                lines.removeAt(i);
+                break;
+            }
+        }
+    }
+    int at = header + 1;
+    for (const auto &[name, value] : values)
+        lines.insert(at++, name + '=' + value);
+
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw db::DbError(QStringLiteral("Ayar dosyası yazılamadı: %1").arg(iniFile));
+    for (const QByteArray &line : std::as_const(lines))
+        file.write(line + "\r\n");
+}
+
+} // namespace server::demo

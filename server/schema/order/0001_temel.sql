@@ -309,9 +309,11 @@ CREATE INDEX IF NOT EXISTS ix_stoksabit_grup ON tb_stoksabit (GRUP_KODU, KOD_1);
 CREATE INDEX IF NOT EXISTS ix_stoksabit_uretici ON tb_stoksabit (URETICI_KODU);
 CREATE INDEX IF NOT EXISTS ix_stoksabit_muadil ON tb_stoksabit (MUADILID) WHERE MUADILID <> 0;
 
--- Product search: a trigram index over the folded search text, kept in step by triggers.
+-- Product search: a trigram index over the folded search text (no positions: a word is found
+-- through its trigrams and checked against ARAMA_METNI), kept in step by triggers.
 CREATE VIRTUAL TABLE IF NOT EXISTS tb_stokarama USING fts5 (
-    ARAMA_METNI, content = 'tb_stoksabit', content_rowid = 'rowid', tokenize = 'trigram'
+    ARAMA_METNI, content = 'tb_stoksabit', content_rowid = 'rowid', tokenize = 'trigram',
+    detail = 'none', columnsize = 0
 );
 CREATE TRIGGER IF NOT EXISTS tr_stokarama_ekle AFTER INSERT ON tb_stoksabit BEGIN
     INSERT INTO tb_stokarama (rowid, ARAMA_METNI) VALUES (new.rowid, new.ARAMA_METNI);
