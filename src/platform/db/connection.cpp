@@ -75,6 +75,8 @@ struct Connection::Private
     bool odbcTransaction = false;
     QHash<QString, EmbeddedStatement> embeddedStatements;
     QHash<QString, BoundText> odbcStatements;
+    // Prepared SQLite statements, reset after every use so that no cursor stays open.
+    QHash<QString, std::shared_ptr<QSqlQuery>> preparedQueries;
 
     bool embedded() const { return database.driverName() == QLatin1String("QSQLITE"); }
     sqlite3 *handle() const { return sqliteHandle(database); }
@@ -102,6 +104,7 @@ struct Connection::Private
 
 void Connection::Private::release()
 {
+    preparedQueries.clear();
     if (database.isValid()) {
         database.close();
         database = QSqlDatabase();
@@ -251,18 +254,40 @@ void Connection::Private::runSqlite(const BoundText &bound, const Params &params
     ensureFilesInPlace();
     sqlite3 *h = handle();
     SqliteCommandScope scope(h, timeout);
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(bound.text))
-        throw sqliteCommandError(h, query.lastError(), &scope);
-    for (const QVariant &value : std::as_const(values))
-        query.addBindValue(value);
-    if (!query.exec())
-        throw sqliteCommandError(h, query.lastError(), &scope);
+    std::shared_ptr<QSqlQuery> query = preparedQueries.value(bound.text);
+    if (!query) {
+        query = std::make_shared<QSqlQuery>(database);
+        query->setForwardOnly(true);
+        if (!query->prepare(bound.text))
+            throw sqliteCommandError(h, query->lastError(), &scope);
+        if (preparedQueries.size() >= statementCacheLimit / 8)
+            preparedQueries.clear();
+        preparedQueries.insert(bound.text, query);
+    }
+    // Reset the statement whatever happens; a failed one is prepared anew next time.
+    struct Finish
+    {
+        Private *d;
+        const QString &text;
+        QSqlQuery &query;
+        bool failed = true;
+        ~Finish()
+        {
+            query.finish();
+            if (failed)
+                d->preparedQueries.remove(text);
+        }
+    } finish{this, bound.text, *query};
+
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values.at(i));
+    if (!query->exec())
+        throw sqliteCommandError(h, query->lastError(), &scope);
     if (rows)
-        *rows = readSqliteResult(query, &scope);
+        *rows = readSqliteResult(*query, &scope);
     if (affected)
-        *affected = query.isSelect() ? -1 : query.numRowsAffected();
+        *affected = query->isSelect() ? -1 : query->numRowsAffected();
+    finish.failed = false;
 }
 
 ResultSet Connection::Private::runHostProcedure(const QString &name, ProcParams &args, int timeout)

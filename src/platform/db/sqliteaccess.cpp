@@ -175,9 +175,9 @@ ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope)
                 dateMode[i] = 2;
                 continue;
             }
-            const QByteArray type = QByteArray(declared).trimmed().toUpper();
-            if (type == "DATETIME" || type == "DATE" || type == "SMALLDATETIME"
-                || type == "DATETIME2") {
+            if (qstricmp(declared, "DATETIME") == 0 || qstricmp(declared, "DATE") == 0
+                || qstricmp(declared, "SMALLDATETIME") == 0
+                || qstricmp(declared, "DATETIME2") == 0) {
                 dateMode[i] = 1;
             }
         }
