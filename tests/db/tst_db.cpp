@@ -64,6 +64,8 @@ private slots:
     void resultColumnsMatchWithoutCase();
     void emptyResultKeepsColumns();
     void executeCountsRows();
+    void noCursorStaysOpen();
+    void failedStatementRunsAgain();
 
     void execTextReachesHost_data();
     void execTextReachesHost();
@@ -235,6 +237,32 @@ void tst_Db::executeCountsRows()
     QCOMPARE(m_connection->execute(QStringLiteral("DELETE FROM hareket WHERE cari_kod = 'YOK'")),
              0);
     QCOMPARE(m_connection->execute(QStringLiteral("EXEC ap_Echo 1")), -1);
+}
+
+void tst_Db::noCursorStaysOpen()
+{
+    // The file is in rollback-journal mode: a reader left open would block every writer.
+    const QString all = QStringLiteral("SELECT * FROM hareket WHERE borc >= :B");
+    QCOMPARE(m_connection->query(all, {{"B", 0}}).rowCount(), 3);
+    Connection other(embeddedSettings(m_file));
+    other.open();
+    QCOMPARE(other.execute(QStringLiteral("DELETE FROM hareket WHERE cari_kod = 'C2'"), {}, 1), 1);
+    // The same statement again sees the change.
+    QCOMPARE(m_connection->query(all, {{"B", 0}}).rowCount(), 2);
+    QCOMPARE(other.execute(QStringLiteral("DELETE FROM hareket"), {}, 1), 2);
+}
+
+void tst_Db::failedStatementRunsAgain()
+{
+    const QString insert = QStringLiteral("INSERT INTO veri (id, ad) VALUES (:ID, :AD)");
+    QCOMPARE(m_connection->execute(insert, {{"ID", 1}, {"AD", "a"}}), 1);
+    const DbError error = errorOf([&] { m_connection->execute(insert, {{"ID", 1}, {"AD", "b"}}); });
+    QCOMPARE(error.kind(), DbError::Kind::General);
+    QVERIFY2(error.text().contains(QLatin1String("UNIQUE")), qPrintable(error.text()));
+    QCOMPARE(m_connection->execute(insert, {{"ID", 2}, {"AD", "c"}}), 1);
+    QCOMPARE(m_connection->query(QStringLiteral("SELECT group_concat(ad) FROM veri")).value(0, 0)
+                 .toString(),
+             QStringLiteral("a,c"));
 }
 
 void tst_Db::execTextReachesHost_data()
