@@ -98,9 +98,16 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
                                       .arg(erpDatabaseFile),
                                   db::DbError::Kind::LostConnection);
             }
-            Statement statement(handle, QStringLiteral("ATTACH DATABASE ?1 AS erp"));
-            statement.bind(1, QFileInfo(erpDatabaseFile).absoluteFilePath());
-            statement.step();
+            try {
+                Statement statement(handle, QStringLiteral("ATTACH DATABASE ?1 AS erp"));
+                statement.bind(1, QFileInfo(erpDatabaseFile).absoluteFilePath());
+                statement.step();
+            } catch (const db::DbError &error) {
+                throw db::DbError(QStringLiteral("%1 kullanılamıyor: %2. %3")
+                                      .arg(describe(DatabaseKind::Erp), erpDatabaseFile,
+                                           error.text()),
+                                  error.kind());
+            }
         }
         erpVersion = checkSchema(handle, "erp", DatabaseKind::Erp);
     }
