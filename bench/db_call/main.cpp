@@ -99,8 +99,8 @@ int main(int argc, char **argv)
         connection.execute(QStringLiteral("INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO) "
                                           "VALUES ('C1', 2)"));
 
-        QSqlDatabase bare = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                      QStringLiteral("bare"));
+        QSqlDatabase bare =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
         bare.setDatabaseName(settings.orderDatabaseFile);
         if (!bare.open())
             qFatal("%s", qPrintable(bare.lastError().text()));
@@ -108,14 +108,17 @@ int main(int argc, char **argv)
         const db::Params params{{"CARIKOD", "C1"}, {"TERMINALNO", 2}};
         const QVariantList values{QStringLiteral("C1"), 2};
         const QString call = QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO");
-        const QString select = QString::fromLatin1(procedureBody)
-                                   .replace(QLatin1String("= ? AND"), QLatin1String("= :CARIKOD AND"))
-                                   .replace(QLatin1String("= ?"), QLatin1String("= :TERMINALNO"));
+        const QString select =
+            QString::fromLatin1(procedureBody)
+                .replace(QLatin1String("= ? AND"), QLatin1String("= :CARIKOD AND"))
+                .replace(QLatin1String("= ?"), QLatin1String("= :TERMINALNO"));
 
         const QList<std::function<int()>> paths = {
             [&] { return connection.query(call, params).rowCount(); },
             [&] { return bareCall(bare, QString::fromLatin1(procedureBody), values); },
-            [&] { return connection.query(select, params).rowCount(); }};
+            [&] {
+                return connection.query(select, params).rowCount();
+            }};
         measure(1, calls, paths); // warm up: caches, pages
         const QList<double> medians = measure(rounds, calls, paths);
         const double layerCall = medians.at(0);

@@ -76,7 +76,8 @@ void FakeHost::prepareConnection(QSqlDatabase &database, const db::ConnectionSet
     sqlite3_create_function_v2(handle, "af_EBelge", 2, SQLITE_UTF8, &eDocument, constantInt,
                                nullptr, nullptr, nullptr);
     if (!settings.erpDatabaseFile.isEmpty())
-        exec(database, QStringLiteral("ATTACH DATABASE ? AS erp"), {QVariant(settings.erpDatabaseFile)});
+        exec(database, QStringLiteral("ATTACH DATABASE ? AS erp"),
+             {QVariant(settings.erpDatabaseFile)});
 }
 
 bool FakeHost::hasProcedure(const QString &name) const
@@ -120,15 +121,16 @@ db::ResultSet FakeHost::callProcedure(QSqlDatabase &database, const QString &nam
         }
         setOutput(args, QStringLiteral("@TBORC"), debit);
         setOutput(args, QStringLiteral("@TALACAK"), credit);
-        setOutput(args, QStringLiteral("@CARIISIM"),
-                  QStringLiteral("Hesap %1").arg(argument(args, QStringLiteral("@CARIKOD"))
-                                                     .toString()));
+        setOutput(
+            args, QStringLiteral("@CARIISIM"),
+            QStringLiteral("Hesap %1").arg(argument(args, QStringLiteral("@CARIKOD")).toString()));
         setOutput(args, QStringLiteral("@SAYAC"),
                   argument(args, QStringLiteral("@SAYAC")).toInt() + rows.rowCount());
         return rows;
     }
     if (name.compare(QLatin1String("ap_AddMovement"), Qt::CaseInsensitive) == 0) {
-        exec(database, QStringLiteral("INSERT INTO hareket (cari_kod, borc, alacak) VALUES (?, ?, 0)"),
+        exec(database,
+             QStringLiteral("INSERT INTO hareket (cari_kod, borc, alacak) VALUES (?, ?, 0)"),
              {args.value(0).value, args.value(1).value});
         return db::ResultSet();
     }

@@ -9,8 +9,8 @@ QString createDatabase(const QString &path, const QString &sql)
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     QString message;
     if (rc == SQLITE_OK) {
-        const QByteArray script = (sql.isEmpty() ? QStringLiteral("PRAGMA user_version = 1") : sql)
-                                      .toUtf8();
+        const QByteArray script =
+            (sql.isEmpty() ? QStringLiteral("PRAGMA user_version = 1") : sql).toUtf8();
         rc = sqlite3_exec(handle, script.constData(), nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK)

@@ -9,4 +9,5 @@
 QString createDatabase(const QString &path, const QString &sql = QString());
 
 // Settings of the embedded engine on the given files.
-db::ConnectionSettings embeddedSettings(const QString &orderFile, const QString &erpFile = QString());
+db::ConnectionSettings embeddedSettings(const QString &orderFile,
+                                        const QString &erpFile = QString());

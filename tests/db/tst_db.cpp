@@ -35,8 +35,7 @@ INSERT INTO hareket (cari_kod, tarih, borc, alacak) VALUES
 )";
 
 // Runs the call and returns the DbError it throws; fails the test when it throws none.
-template<typename Call>
-DbError errorOf(Call call)
+template<typename Call> DbError errorOf(Call call)
 {
     try {
         call();
@@ -99,8 +98,8 @@ void tst_Db::init()
     m_file = m_dir->filePath(QStringLiteral("siparis.db"));
     QCOMPARE(createDatabase(m_file, QString::fromUtf8(schema)), QString());
     m_host = std::make_unique<FakeHostInstaller>();
-    m_connection = std::make_unique<Connection>(embeddedSettings(m_file),
-                                                QStringLiteral("dbSirket"));
+    m_connection =
+        std::make_unique<Connection>(embeddedSettings(m_file), QStringLiteral("dbSirket"));
     m_connection->open();
 }
 
@@ -120,9 +119,8 @@ void tst_Db::parameters_data()
     QTest::newRow("name without regard to case")
         << "SELECT borc FROM hareket WHERE cari_kod = :Kod AND borc > :MIN"
         << Params{{"KOD", "C1"}, {"min", 60}} << QVariantList{100.0};
-    QTest::newRow("name with a colon")
-        << "SELECT count(*) FROM hareket WHERE cari_kod = :KOD" << Params{{":KOD", "C2"}}
-        << QVariantList{1};
+    QTest::newRow("name with a colon") << "SELECT count(*) FROM hareket WHERE cari_kod = :KOD"
+                                       << Params{{":KOD", "C2"}} << QVariantList{1};
     QTest::newRow("one name used twice")
         << "SELECT :A AS x, :A + 1 AS y" << Params{{"A", 41}} << QVariantList{41, 42};
     QTest::newRow("no blank before the parameter")
@@ -182,13 +180,13 @@ void tst_Db::blobsDatesAndNullsRoundTrip()
          {"BAYRAK", false}});
     QCOMPARE(inserted, 1);
 
-    const db::ResultSet stored = m_connection->query(
-        QStringLiteral("SELECT tarih AS metin FROM veri"));
+    const db::ResultSet stored =
+        m_connection->query(QStringLiteral("SELECT tarih AS metin FROM veri"));
     // Stored as text in the embedded form, milliseconds dropped; read back as a date column.
     QCOMPARE(stored.value(0, "metin"), QVariant(QDateTime(when.date(), QTime(14, 3, 7))));
 
-    const db::ResultSet rows = m_connection->query(
-        QStringLiteral("SELECT ad, tarih, resim, bayrak, CAST(tarih AS VARCHAR(30)) AS t FROM veri"));
+    const db::ResultSet rows = m_connection->query(QStringLiteral(
+        "SELECT ad, tarih, resim, bayrak, CAST(tarih AS VARCHAR(30)) AS t FROM veri"));
     QVERIFY(rows.value(0, "ad").isNull());
     QCOMPARE(rows.value(0, "tarih").typeId(), QMetaType::QDateTime);
     QCOMPARE(rows.value(0, "tarih").toDateTime(), QDateTime(when.date(), QTime(14, 3, 7)));
@@ -260,7 +258,8 @@ void tst_Db::failedStatementRunsAgain()
     QCOMPARE(error.kind(), DbError::Kind::General);
     QVERIFY2(error.text().contains(QLatin1String("UNIQUE")), qPrintable(error.text()));
     QCOMPARE(m_connection->execute(insert, {{"ID", 2}, {"AD", "c"}}), 1);
-    QCOMPARE(m_connection->query(QStringLiteral("SELECT group_concat(ad) FROM veri")).value(0, 0)
+    QCOMPARE(m_connection->query(QStringLiteral("SELECT group_concat(ad) FROM veri"))
+                 .value(0, 0)
                  .toString(),
              QStringLiteral("a,c"));
 }
@@ -271,25 +270,24 @@ void tst_Db::execTextReachesHost_data()
     QTest::addColumn<QVariantList>("arguments");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("EXEC with parameters") << "EXEC ap_Echo :A,:B" << QVariantList{"x", 7}
-                                          << QStringList{"", ""};
-    QTest::newRow("lower-case exec") << "exec ap_Echo :A, :b" << QVariantList{"x", 7}
-                                     << QStringList{"", ""};
-    QTest::newRow("without EXEC") << "ap_Echo :B,:A" << QVariantList{7, "x"}
-                                  << QStringList{"", ""};
-    QTest::newRow("literal 'L' then parameter") << "EXEC ap_Echo 'L',:IPOS"
-                                                << QVariantList{"L", 3} << QStringList{"", ""};
-    QTest::newRow("numbers, null, N-literal") << "EXEC dbo.ap_Echo -1, 2.5, NULL, N'Şişli'"
-                                              << QVariantList{-1, 2.5, QVariant(), "Şişli"}
-                                              << QStringList{"", "", "", ""};
+    QTest::newRow("EXEC with parameters")
+        << "EXEC ap_Echo :A,:B" << QVariantList{"x", 7} << QStringList{"", ""};
+    QTest::newRow("lower-case exec")
+        << "exec ap_Echo :A, :b" << QVariantList{"x", 7} << QStringList{"", ""};
+    QTest::newRow("without EXEC") << "ap_Echo :B,:A" << QVariantList{7, "x"} << QStringList{"", ""};
+    QTest::newRow("literal 'L' then parameter")
+        << "EXEC ap_Echo 'L',:IPOS" << QVariantList{"L", 3} << QStringList{"", ""};
+    QTest::newRow("numbers, null, N-literal")
+        << "EXEC dbo.ap_Echo -1, 2.5, NULL, N'Şişli'" << QVariantList{-1, 2.5, QVariant(), "Şişli"}
+        << QStringList{"", "", "", ""};
     QTest::newRow("no arguments") << "EXEC ap_Echo" << QVariantList{} << QStringList{};
-    QTest::newRow("named arguments") << "EXEC ap_Echo @KOD = :A, @ADET = 2"
-                                     << QVariantList{"x", 2} << QStringList{"@KOD", "@ADET"};
-    QTest::newRow("trailing blank and semicolon") << "EXEC ap_Echo :A ; "
-                                                  << QVariantList{"x"} << QStringList{""};
-    QTest::newRow("date parameter") << "EXEC ap_Echo :D"
-                                    << QVariantList{QDateTime(QDate(2024, 2, 29), QTime(0, 0))}
-                                    << QStringList{""};
+    QTest::newRow("named arguments") << "EXEC ap_Echo @KOD = :A, @ADET = 2" << QVariantList{"x", 2}
+                                     << QStringList{"@KOD", "@ADET"};
+    QTest::newRow("trailing blank and semicolon")
+        << "EXEC ap_Echo :A ; " << QVariantList{"x"} << QStringList{""};
+    QTest::newRow("date parameter")
+        << "EXEC ap_Echo :D" << QVariantList{QDateTime(QDate(2024, 2, 29), QTime(0, 0))}
+        << QStringList{""};
 }
 
 void tst_Db::execTextReachesHost()
@@ -428,8 +426,9 @@ void tst_Db::timeout_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<bool>("viaDefault");
 
-    const QString endless = QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
-                                           "FROM c) SELECT count(*) FROM c");
+    const QString endless =
+        QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                       "FROM c) SELECT count(*) FROM c");
     QTest::newRow("statement, own timeout") << endless << false;
     QTest::newRow("statement, default timeout") << endless << true;
     QTest::newRow("procedure of the host") << QStringLiteral("EXEC ap_Slow") << false;
@@ -448,8 +447,8 @@ void tst_Db::timeout()
     QVERIFY(!db::isLostConnectionText(error.text()));
     // The connection stays usable, and a quick command is not interrupted afterwards.
     QVERIFY(m_connection->isOpen());
-    QCOMPARE(m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(),
-             3);
+    QCOMPARE(
+        m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(), 3);
 }
 
 void tst_Db::closedConnection()
@@ -482,20 +481,19 @@ void tst_Db::reopenAndTwoConnections()
     Connection second(embeddedSettings(m_file), QStringLiteral("dbSirket"));
     second.open();
     second.execute(QStringLiteral("INSERT INTO hareket (cari_kod, borc) VALUES ('S', 2)"));
-    QCOMPARE(m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(),
-             4);
+    QCOMPARE(
+        m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(), 4);
     QVERIFY(m_connection->isOpen());
     QVERIFY(second.isOpen());
 }
 
 void tst_Db::moreThanOneStatementIsRefused()
 {
-    const DbError error = errorOf([&] {
-        m_connection->execute(QStringLiteral("DELETE FROM hareket; DELETE FROM veri"));
-    });
+    const DbError error = errorOf(
+        [&] { m_connection->execute(QStringLiteral("DELETE FROM hareket; DELETE FROM veri")); });
     QCOMPARE(error.kind(), DbError::Kind::Unsupported);
-    QCOMPARE(m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(),
-             3);
+    QCOMPARE(
+        m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_Db)

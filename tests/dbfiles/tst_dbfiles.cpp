@@ -31,8 +31,7 @@ namespace {
 const char schema[] = "CREATE TABLE stok (kod TEXT, adet INTEGER);"
                       "INSERT INTO stok VALUES ('A1', 3), ('B2', 5);";
 
-template<typename Call>
-DbError errorOf(Call call)
+template<typename Call> DbError errorOf(Call call)
 {
     try {
         call();
@@ -110,10 +109,18 @@ void tst_DbFiles::cannotOpen_data()
     QTest::addColumn<QString>("erp");
     QTest::addColumn<QString>("named"); // the file the message must name
 
-    QTest::newRow("order file missing") << "yok.db" << "" << "yok.db";
-    QTest::newRow("folder missing") << "yok/siparis.db" << "" << "yok/siparis.db";
-    QTest::newRow("a folder, not a file") << "." << "" << "";
-    QTest::newRow("ERP file missing") << "siparis.db" << "erp-yok.db" << "erp-yok.db";
+    QTest::newRow("order file missing") << "yok.db"
+                                        << ""
+                                        << "yok.db";
+    QTest::newRow("folder missing") << "yok/siparis.db"
+                                    << ""
+                                    << "yok/siparis.db";
+    QTest::newRow("a folder, not a file") << "."
+                                          << ""
+                                          << "";
+    QTest::newRow("ERP file missing") << "siparis.db"
+                                      << "erp-yok.db"
+                                      << "erp-yok.db";
 }
 
 void tst_DbFiles::cannotOpen()
@@ -123,8 +130,8 @@ void tst_DbFiles::cannotOpen()
     QFETCH(QString, named);
 
     const QString orderFile = m_dir->filePath(order);
-    Connection connection(embeddedSettings(orderFile, erp.isEmpty() ? QString()
-                                                                     : m_dir->filePath(erp)));
+    Connection connection(
+        embeddedSettings(orderFile, erp.isEmpty() ? QString() : m_dir->filePath(erp)));
     const DbError error = errorOf([&] { connection.open(); });
     QCOMPARE(error.kind(), DbError::Kind::LostConnection);
     QVERIFY2(error.text().startsWith(QStringLiteral("Veritabanı dosyası açılamadı: ")),
@@ -150,7 +157,8 @@ void tst_DbFiles::notADatabase()
     Connection connection(embeddedSettings(m_file));
     const DbError error = errorOf([&] { connection.open(); });
     QCOMPARE(error.kind(), DbError::Kind::General);
-    QVERIFY2(error.text().contains(QStringLiteral("bir veritabanı değil")), qPrintable(error.text()));
+    QVERIFY2(error.text().contains(QStringLiteral("bir veritabanı değil")),
+             qPrintable(error.text()));
     QVERIFY2(error.text().contains(QLatin1String("file is not a database")),
              qPrintable(error.text()));
     QVERIFY(!connection.isOpen());
@@ -162,9 +170,9 @@ void tst_DbFiles::readOnlyFile()
     QSKIP("file modes are a Unix matter here");
 #else
     QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner
-                                                     | QFile::ExeOwner | QFile::ReadOther
-                                                     | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther));
     const QString file = m_file;
     // 0: refused as read-only; 1: opened; 2: another error; 3: could not leave root.
     const auto attempt = [file]() -> int {
@@ -173,8 +181,8 @@ void tst_DbFiles::readOnlyFile()
             connection.open();
             return 1;
         } catch (const DbError &error) {
-            return error.kind() == DbError::Kind::General
-                           && error.text().contains(QStringLiteral("salt okunur"))
+            return error.kind() == DbError::Kind::General &&
+                           error.text().contains(QStringLiteral("salt okunur"))
                        ? 0
                        : 2;
         }
@@ -208,9 +216,12 @@ void tst_DbFiles::lockedByAnotherConnection_data()
     QTest::addColumn<QString>("statement");
 
     QTest::newRow("reading while another writes (rollback journal)")
-        << "DELETE" << "BEGIN EXCLUSIVE; UPDATE stok SET adet = 0;" << "SELECT * FROM stok";
+        << "DELETE"
+        << "BEGIN EXCLUSIVE; UPDATE stok SET adet = 0;"
+        << "SELECT * FROM stok";
     QTest::newRow("writing while another writes (WAL)")
-        << "WAL" << "BEGIN IMMEDIATE; UPDATE stok SET adet = 0;"
+        << "WAL"
+        << "BEGIN IMMEDIATE; UPDATE stok SET adet = 0;"
         << "UPDATE stok SET adet = adet + 1";
 }
 
@@ -229,7 +240,8 @@ void tst_DbFiles::lockedByAnotherConnection()
     QCOMPARE(other.exec(lock.toUtf8()), SQLITE_OK);
     const DbError error = errorOf([&] { connection.query(statement, {}, 1); });
     QCOMPARE(error.kind(), DbError::Kind::Timeout);
-    QVERIFY2(error.text().startsWith(QStringLiteral("Veritabanı kilitli")), qPrintable(error.text()));
+    QVERIFY2(error.text().startsWith(QStringLiteral("Veritabanı kilitli")),
+             qPrintable(error.text()));
     QVERIFY2(error.text().contains(QLatin1String("database is locked")), qPrintable(error.text()));
     QVERIFY(!db::isLostConnectionText(error.text()));
 
@@ -272,8 +284,8 @@ void tst_DbFiles::fileGoneWhileOpen()
 
     Connection connection(embeddedSettings(m_file, m_erpFile));
     connection.open();
-    const QString read = erp ? QStringLiteral("SELECT FISNO FROM TBLSTHAR")
-                             : QStringLiteral("SELECT kod FROM stok");
+    const QString read =
+        erp ? QStringLiteral("SELECT FISNO FROM TBLSTHAR") : QStringLiteral("SELECT kod FROM stok");
     QCOMPARE(connection.query(read).rowCount(), erp ? 1 : 2);
 
     const QString gone = erp ? m_erpFile : m_file;
@@ -294,9 +306,8 @@ void tst_DbFiles::fileGoneWhileOpen()
 
     // The connection is closed now: every further call says so, writes included.
     QVERIFY(!connection.isOpen());
-    const DbError next = errorOf([&] {
-        connection.execute(QStringLiteral("UPDATE stok SET adet = 0"));
-    });
+    const DbError next =
+        errorOf([&] { connection.execute(QStringLiteral("UPDATE stok SET adet = 0")); });
     QCOMPARE(next.kind(), DbError::Kind::LostConnection);
     QCOMPARE(next.text(), QStringLiteral("Veritabanı bağlantısı kapalı."));
 }

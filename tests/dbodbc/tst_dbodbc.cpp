@@ -78,12 +78,11 @@ QList<QPair<QString, QString>> parseConnectionString(const QString &text)
 
 bool freeTdsAvailable()
 {
-    return QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))
-           && QFile::exists(QStringLiteral("/etc/odbcinst.ini"))
-           && [] {
-                  QFile file(QStringLiteral("/etc/odbcinst.ini"));
-                  return file.open(QIODevice::ReadOnly) && file.readAll().contains("[FreeTDS]");
-              }();
+    return QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")) &&
+           QFile::exists(QStringLiteral("/etc/odbcinst.ini")) && [] {
+               QFile file(QStringLiteral("/etc/odbcinst.ini"));
+               return file.open(QIODevice::ReadOnly) && file.readAll().contains("[FreeTDS]");
+           }();
 }
 
 } // namespace
@@ -120,7 +119,8 @@ void tst_DbOdbc::connectionString_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("dbSirket, session tag as application name")
-        << sqlServer("sql.bayi.example", 1433, "B2BSIPARIS", "b2buser", "Gizli;1", "K42.t2.v3.1.0.57")
+        << sqlServer("sql.bayi.example", 1433, "B2BSIPARIS", "b2buser", "Gizli;1",
+                     "K42.t2.v3.1.0.57")
         << "DRIVER={FreeTDS};SERVER={sql.bayi.example};PORT={1433};DATABASE={B2BSIPARIS};"
            "UID={b2buser};PWD={Gizli;1};APP={K42.t2.v3.1.0.57};ClientCharset=UTF-8;TDS_Version=7.4";
     QTest::newRow("dbSirket, server with an instance name")
@@ -206,18 +206,18 @@ void tst_DbOdbc::lostConnectionText_data()
                               << true;
     QTest::newRow("Turkish connection failed") << "Bağlantı başarısız oldu" << true;
     QTest::newRow("10053 mid-sentence") << "Okuma sırasında Socket Error # 10053 oluştu." << true;
-    QTest::newRow("10054 on a second line") << "Hata\nSocket Error # 10054\nConnection reset"
-                                            << true;
+    QTest::newRow("10054 on a second line")
+        << "Hata\nSocket Error # 10054\nConnection reset" << true;
     QTest::newRow("case matters") << "socket error # 10054" << false;
     // QODBC with FreeTDS or the native driver.
     QTest::newRow("FreeTDS cannot connect")
         << "[FreeTDS][SQL Server]Unable to connect to data source [FreeTDS][SQL Server]Unable to "
            "connect: Adaptive Server is unavailable or does not exist QODBC: Unable to connect"
         << true;
-    QTest::newRow("FreeTDS read failed") << "[FreeTDS][SQL Server]Read from the server failed"
-                                         << true;
-    QTest::newRow("FreeTDS write failed") << "[FreeTDS][SQL Server]Write to the server failed"
-                                          << true;
+    QTest::newRow("FreeTDS read failed")
+        << "[FreeTDS][SQL Server]Read from the server failed" << true;
+    QTest::newRow("FreeTDS write failed")
+        << "[FreeTDS][SQL Server]Write to the server failed" << true;
     QTest::newRow("native communication link")
         << "[Microsoft][ODBC Driver 17 for SQL Server]Communication link failure" << true;
     QTest::newRow("native TCP provider")
@@ -258,15 +258,15 @@ void tst_DbOdbc::odbcErrorKind_data()
     QTest::addColumn<DbError::Kind>("kind");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("query timeout") << "[FreeTDS][SQL Server]Query timeout expired" << "HYT00"
-                                   << DbError::Kind::Timeout
+    QTest::newRow("query timeout") << "[FreeTDS][SQL Server]Query timeout expired"
+                                   << "HYT00" << DbError::Kind::Timeout
                                    << "[FreeTDS][SQL Server]Query timeout expired [SQLSTATE HYT00]";
-    QTest::newRow("link lost by state") << "[FreeTDS][SQL Server]Some new text" << "08S01"
-                                        << DbError::Kind::LostConnection
+    QTest::newRow("link lost by state") << "[FreeTDS][SQL Server]Some new text"
+                                        << "08S01" << DbError::Kind::LostConnection
                                         << "[FreeTDS][SQL Server]Some new text [SQLSTATE 08S01]";
-    QTest::newRow("link lost by text") << "[FreeTDS][SQL Server]Write to the server failed" << ""
-                                       << DbError::Kind::LostConnection
-                                       << "[FreeTDS][SQL Server]Write to the server failed";
+    QTest::newRow("link lost by text")
+        << "[FreeTDS][SQL Server]Write to the server failed"
+        << "" << DbError::Kind::LostConnection << "[FreeTDS][SQL Server]Write to the server failed";
     QTest::newRow("missing table") << "[FreeTDS][SQL Server]Invalid object name 'tb_yok'."
                                    << "42S02" << DbError::Kind::General
                                    << "[FreeTDS][SQL Server]Invalid object name 'tb_yok'. "
@@ -279,9 +279,9 @@ void tst_DbOdbc::odbcErrorKind()
     QFETCH(QString, state);
     QFETCH(DbError::Kind, kind);
     QFETCH(QString, message);
-    const DbError error = db::odbcError(QSqlError(QStringLiteral("QODBC: Unable to execute"), text,
-                                                  QSqlError::StatementError),
-                                        state);
+    const DbError error = db::odbcError(
+        QSqlError(QStringLiteral("QODBC: Unable to execute"), text, QSqlError::StatementError),
+        state);
     QCOMPARE(error.kind(), kind);
     QCOMPARE(error.text(), message);
 }
@@ -304,10 +304,11 @@ void tst_DbOdbc::procedureBatch_data()
            "[orvendo_outputs], @orvendo_o1 AS [TBORC], @orvendo_o2 AS [TALACAK];"
         << QList<int>{0} << QList<int>{1, 2};
 
-    ProcParams mixed{ProcParam::in("@CARIKOD", "C1"), ProcParam::unsetParam("@PLASIYERKODU"),
+    ProcParams mixed{ProcParam::in("@CARIKOD", "C1"),
+                     ProcParam::unsetParam("@PLASIYERKODU"),
                      ProcParam::out("@CARIISIM", QMetaType::fromType<QString>(), 100),
-                     ProcParam::in("@SAYAC", 3), ProcParam::out("@ODEMEVADE",
-                                                               QMetaType::fromType<QDateTime>()),
+                     ProcParam::in("@SAYAC", 3),
+                     ProcParam::out("@ODEMEVADE", QMetaType::fromType<QDateTime>()),
                      ProcParam::in("@TUMU", true)};
     mixed[3].direction = ProcParam::Direction::InOut;
     QTest::newRow("unset left out, in/out declared first")
@@ -341,10 +342,9 @@ void tst_DbOdbc::procedureBatchRefuses_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<ProcParams>("params");
-    QTest::newRow("name with a statement") << "ap_X; DROP TABLE tb_sepet"
-                                           << ProcParams{ProcParam::in("@A", 1)};
-    QTest::newRow("parameter name with a blank")
-        << "ap_X" << ProcParams{ProcParam::in("@A B", 1)};
+    QTest::newRow("name with a statement")
+        << "ap_X; DROP TABLE tb_sepet" << ProcParams{ProcParam::in("@A", 1)};
+    QTest::newRow("parameter name with a blank") << "ap_X" << ProcParams{ProcParam::in("@A B", 1)};
     QTest::newRow("output type without SQL type")
         << "ap_X" << ProcParams{ProcParam::out("@P", QMetaType::fromType<QStringList>())};
 }
@@ -407,8 +407,8 @@ void tst_DbOdbc::driverReachesTheConfiguredServer()
     // password tries to name another server.
     QTcpServer silent;
     QVERIFY(silent.listen(QHostAddress::LocalHost));
-    ConnectionSettings settings = sqlServer("127.0.0.1", silent.serverPort(), "B2B", "u",
-                                            "x;SERVER=192.0.2.1;PORT=1", "B2B");
+    ConnectionSettings settings =
+        sqlServer("127.0.0.1", silent.serverPort(), "B2B", "u", "x;SERVER=192.0.2.1;PORT=1", "B2B");
     settings.connectTimeoutSeconds = 1;
     db::Connection connection(settings, QStringLiteral("dbNetsis"));
     try {

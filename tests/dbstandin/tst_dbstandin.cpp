@@ -20,8 +20,7 @@ using db::ProcParams;
 
 namespace {
 
-template<typename Call>
-DbError errorOf(Call call)
+template<typename Call> DbError errorOf(Call call)
 {
     try {
         call();
@@ -94,7 +93,8 @@ void tst_DbStandIn::execTextWithParameters()
 {
     m_connection->execute(QStringLiteral("INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, "
                                          "SIPARIS_GECME) VALUES ('C1', 2, 0)"));
-    const db::ResultSet rows = m_connection->query(rightsCall, {{"CARIKOD", "c1"}, {"TERMINALNO", 2}});
+    const db::ResultSet rows =
+        m_connection->query(rightsCall, {{"CARIKOD", "c1"}, {"TERMINALNO", 2}});
     QCOMPARE(rows.rowCount(), 1);
     QCOMPARE(rows.value(0, "siparis_gecme").toInt(), 0);
     QCOMPARE(rows.value(0, "ARAMA_YAPSIN").toInt(), 1);
@@ -103,8 +103,10 @@ void tst_DbStandIn::execTextWithParameters()
 
 void tst_DbStandIn::procedureObjectWithOutputs()
 {
-    ProcParams params{ProcParam::in("@CARIKOD", "C1"), ProcParam::in("@PLASIYERMI", "H"),
-                      ProcParam::unsetParam("@PLASIYERKODU"), ProcParam::in("@TERMINALNO", 1),
+    ProcParams params{ProcParam::in("@CARIKOD", "C1"),
+                      ProcParam::in("@PLASIYERMI", "H"),
+                      ProcParam::unsetParam("@PLASIYERKODU"),
+                      ProcParam::in("@TERMINALNO", 1),
                       ProcParam::in("@TUMU", true),
                       ProcParam::out("@BRUTTUTAR", QMetaType::fromType<double>()),
                       ProcParam::out("@SATIRISK", QMetaType::fromType<double>()),
@@ -121,7 +123,8 @@ void tst_DbStandIn::procedureObjectWithOutputs()
 
 void tst_DbStandIn::unknownProcedureAndWrongArgument()
 {
-    const DbError unknown = errorOf([&] { m_connection->query(QStringLiteral("EXEC ap_YokBoyle")); });
+    const DbError unknown =
+        errorOf([&] { m_connection->query(QStringLiteral("EXEC ap_YokBoyle")); });
     QCOMPARE(unknown.kind(), DbError::Kind::Unsupported);
     QVERIFY2(unknown.text().contains(QLatin1String("ap_YokBoyle")), qPrintable(unknown.text()));
 

@@ -54,14 +54,22 @@ CREATE TABLE TBLSIPATRA (INCKEYNO INTEGER PRIMARY KEY, STOK_KODU TEXT, SUBE_KODU
     L_YEDEK9 INTEGER, C_YEDEK6 TEXT, FISNO TEXT, STHAR_FTIRSIP TEXT, STHAR_ACIKLAMA TEXT,
     STHAR_CARIKOD TEXT, STHAR_SATISK REAL, STHAR_NF REAL);
 INSERT INTO TBLSIPATRA VALUES
-    (1, 'A1', 0, '2024-01-10 00:00:00', 10, 0, 4, 0, 0, 0, 'H', 'G', 0, NULL, 'S001', '6', 'SUP', 'SUP', 0, 20),
-    (2, 'A1', 0, '2024-02-20 00:00:00', 5, 0, 0, 0, 0, 0, 'H', 'G', 0, 'P', 'S002', '6', 'SUP', 'SUP', 0, 20),
-    (3, 'A1', 0, '2024-03-05 00:00:00', 8, 0, 8, 0, 0, 0, 'H', 'G', 0, NULL, 'S003', '6', 'SUP', 'SUP', 0, 20),
-    (4, 'A1', 0, '2024-03-15 00:00:00', 3, 3, 1, 0, 0, 0, 'H', 'G', -1, NULL, 'S004', '6', 'SUP', 'SUP', 0, 20),
-    (5, 'A1', 1, '2024-03-20 00:00:00', 9, 0, 0, 0, 0, 0, 'H', 'G', 0, NULL, 'S005', '6', 'SUP', 'SUP', 0, 20),
-    (6, 'A1', 0, '2024-04-01 00:00:00', 6, 0, 2, 0, 0, 0, 'H', 'C', 0, NULL, 'F100', '6', 'C1', 'C1', 0.001, 45),
-    (7, 'B2', 0, '2024-04-02 00:00:00', 4, 0, 0, 0, 0, 0, 'H', 'C', 0, NULL, 'F100', '6', 'C1', 'C1', 0, 90),
-    (8, 'A1', 0, '2024-04-03 00:00:00', 1, 0, 0, 0, 0, 0, 'K', 'C', 0, NULL, 'F100', '6', 'C1', 'C1', 0, 45);
+    (1, 'A1', 0, '2024-01-10 00:00:00', 10, 0, 4, 0, 0, 0, 'H', 'G', 0, NULL, 'S001', '6', 'SUP',
+        'SUP', 0, 20),
+    (2, 'A1', 0, '2024-02-20 00:00:00', 5, 0, 0, 0, 0, 0, 'H', 'G', 0, 'P', 'S002', '6', 'SUP',
+        'SUP', 0, 20),
+    (3, 'A1', 0, '2024-03-05 00:00:00', 8, 0, 8, 0, 0, 0, 'H', 'G', 0, NULL, 'S003', '6', 'SUP',
+        'SUP', 0, 20),
+    (4, 'A1', 0, '2024-03-15 00:00:00', 3, 3, 1, 0, 0, 0, 'H', 'G', -1, NULL, 'S004', '6', 'SUP',
+        'SUP', 0, 20),
+    (5, 'A1', 1, '2024-03-20 00:00:00', 9, 0, 0, 0, 0, 0, 'H', 'G', 0, NULL, 'S005', '6', 'SUP',
+        'SUP', 0, 20),
+    (6, 'A1', 0, '2024-04-01 00:00:00', 6, 0, 2, 0, 0, 0, 'H', 'C', 0, NULL, 'F100', '6', 'C1',
+        'C1', 0.001, 45),
+    (7, 'B2', 0, '2024-04-02 00:00:00', 4, 0, 0, 0, 0, 0, 'H', 'C', 0, NULL, 'F100', '6', 'C1',
+        'C1', 0, 90),
+    (8, 'A1', 0, '2024-04-03 00:00:00', 1, 0, 0, 0, 0, 0, 'K', 'C', 0, NULL, 'F100', '6', 'C1',
+        'C1', 0, 45);
 
 CREATE TABLE ZELKOR_VW_STOKSABIT (STOK_KODU TEXT, STOK_ADI TEXT, STOK_BAKIYE REAL);
 INSERT INTO ZELKOR_VW_STOKSABIT VALUES ('A1', 'Fren Balatası', 3), ('B2', 'Yağ Filtresi', 10);
@@ -75,10 +83,14 @@ CREATE TABLE TBLSTHAR (INCKEYNO INTEGER PRIMARY KEY, STOK_KODU TEXT, FISNO TEXT,
     STRA_SATISK3 REAL, STRA_SATISK4 REAL, STHAR_BGTIP TEXT, STHAR_SIPNUM TEXT,
     STHAR_CARIKOD TEXT, STHAR_SIP_TURU TEXT, STRA_SATISK6 REAL, PLASIYER_KODU TEXT, SIRA INTEGER);
 INSERT INTO TBLSTHAR VALUES
-    (1, 'A1', 'I100', 2, 'C', '2024-04-05 00:00:00', NULL, NULL, 0, 40, 50, 'C1', 0.1, 0, 20, 0, '3', 0, 0, 0, 50, 'H', 30, 0, 0, 'I', 'F100', 'C1', 'H', 0, 'P1', 1),
-    (2, 'B2', 'I100', 1, 'C', '2024-04-05 00:00:00', NULL, NULL, 0, 90, 100, 'C1', 0.1, 0, 20, 0, '3', 0, 0, 0, 100, 'H', 30, 0, 0, 'I', 'F101', 'C1', 'H', 0, 'P1', 2),
-    (3, 'A1', 'G7', 5, 'G', '2024-01-02 00:00:00', NULL, NULL, 0, 30, 30, 'SUP', 0, 0, 20, 0, '1', 0, 0, 0, 30, 'H', 0, 0, 0, 'F', NULL, 'SUP', NULL, 0, NULL, 1),
-    (4, 'A1', 'I100', 1, 'C', '2024-04-05 00:00:00', NULL, NULL, 0, 40, 50, 'C1', 0.1, 0, 20, 0, '3', 0, 0, 0, 50, 'H', 30, 0, 0, 'I', 'F100', 'C1', 'H', 0, 'P1', 3);
+    (1, 'A1', 'I100', 2, 'C', '2024-04-05 00:00:00', NULL, NULL, 0, 40, 50, 'C1', 0.1, 0, 20, 0,
+        '3', 0, 0, 0, 50, 'H', 30, 0, 0, 'I', 'F100', 'C1', 'H', 0, 'P1', 1),
+    (2, 'B2', 'I100', 1, 'C', '2024-04-05 00:00:00', NULL, NULL, 0, 90, 100, 'C1', 0.1, 0, 20, 0,
+        '3', 0, 0, 0, 100, 'H', 30, 0, 0, 'I', 'F101', 'C1', 'H', 0, 'P1', 2),
+    (3, 'A1', 'G7', 5, 'G', '2024-01-02 00:00:00', NULL, NULL, 0, 30, 30, 'SUP', 0, 0, 20, 0,
+        '1', 0, 0, 0, 30, 'H', 0, 0, 0, 'F', NULL, 'SUP', NULL, 0, NULL, 1),
+    (4, 'A1', 'I100', 1, 'C', '2024-04-05 00:00:00', NULL, NULL, 0, 40, 50, 'C1', 0.1, 0, 20, 0,
+        '3', 0, 0, 0, 50, 'H', 30, 0, 0, 'I', 'F100', 'C1', 'H', 0, 'P1', 3);
 
 CREATE TABLE VW_LISTE (STOK_KODU TEXT, STOK_ADI TEXT, URETICI_KODU TEXT, MARKA TEXT,
     stok_durum TEXT);

@@ -34,8 +34,8 @@ QString lines(std::initializer_list<const char *> parts)
 bool sameValue(const QVariant &actual, const QVariant &expected, QString *why)
 {
     *why = QStringLiteral("got %1 (%2), want %3 (%4)")
-               .arg(actual.toString(), QString::fromLatin1(actual.typeName()),
-                    expected.toString(), QString::fromLatin1(expected.typeName()));
+               .arg(actual.toString(), QString::fromLatin1(actual.typeName()), expected.toString(),
+                    QString::fromLatin1(expected.typeName()));
     if (expected.isNull())
         return actual.isNull();
     if (actual.isNull())
@@ -48,8 +48,8 @@ bool sameValue(const QVariant &actual, const QVariant &expected, QString *why)
         return ok && qAbs(value - expected.toDouble()) < 1e-9;
     }
     case QMetaType::QDateTime:
-        return actual.typeId() == QMetaType::QDateTime
-               && actual.toDateTime() == expected.toDateTime();
+        return actual.typeId() == QMetaType::QDateTime &&
+               actual.toDateTime() == expected.toDateTime();
     case QMetaType::QByteArray:
         return actual.toByteArray() == expected.toByteArray();
     default:
@@ -115,11 +115,10 @@ void tst_DbStatements::queries_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QVariantMap>("first"); // columns of the first row
 
-    QTest::newRow("S1.4-1 select *") << "select * from tb_carisabit" << Params{} << 4
-                                     << QVariantMap{{"cari_isim", "Şişli Oto"}};
+    QTest::newRow("S1.4-1 select *")
+        << "select * from tb_carisabit" << Params{} << 4 << QVariantMap{{"cari_isim", "Şişli Oto"}};
     QTest::newRow("S2.2-1") << "SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID"
-                            << Params{{"DOVIZ_ID", 2}} << 1
-                            << QVariantMap{{"DOVIZ_DEGER", 35.1}};
+                            << Params{{"DOVIZ_ID", 2}} << 1 << QVariantMap{{"DOVIZ_DEGER", 35.1}};
     QTest::newRow("S2.2-3 supplier open orders")
         << lines({"SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE "
                   "(TBLSIPATRA.SUBE_KODU = 0)",
@@ -158,8 +157,8 @@ void tst_DbStatements::queries_data()
            "(1  +KDV_ORANI/100) AS KDVNETMALIYET"
            " FROM VW_SATIS WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD"
         << Params{{"STOK_KODU", "A1"}, {"CARIKOD", "C1"}} << 1
-        << QVariantMap{{"KISIT", 15}, {"NETMALIYET", 90}, {"KDVNETMALIYET", 108},
-                       {"IMG", QVariant()}};
+        << QVariantMap{
+               {"KISIT", 15}, {"NETMALIYET", 90}, {"KDVNETMALIYET", 108}, {"IMG", QVariant()}};
     QTest::newRow("S3.3-3 arrivals, comma join and IN")
         << "select inckeyno,vw_liste.stok_kodu,stok_adi,miktar,stok_durum,onay,MARKA,URETICI_KODU "
            "from tb_stoktakiplistesi,vw_liste where tb_stoktakiplistesi.stok_kodu="
@@ -179,9 +178,12 @@ void tst_DbStatements::queries_data()
                   "where siparis_no=:siparis_no",
                   "and tb_siparis.cari_kodu=tb_carisabit.cari_kod"})
         << Params{{"siparis_no", 1001}} << 1
-        << QVariantMap{{"ISKOSUL", 0}, {"cari_isim", "Şişli Oto"},
+        << QVariantMap{{"ISKOSUL", 0},
+                       {"cari_isim", "Şişli Oto"},
                        {"tarih", QDateTime(QDate(2024, 5, 1), QTime(14, 3, 7))},
-                       {"kart_plasiyer_kodu", "P1"}, {"satir_isk", 70}, {"aratoplam", 850},
+                       {"kart_plasiyer_kodu", "P1"},
+                       {"satir_isk", 70},
+                       {"aratoplam", 850},
                        {"SEVKFIRMA", "Kargo"}};
     QTest::newRow("S4.2-3 alias without AS")
         << lines({"select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam "
@@ -205,11 +207,10 @@ void tst_DbStatements::queries_data()
                   "(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv,",
                   "sum(miktar * brutfiyat * (1-(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*"
                   "(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as satiriskonto",
-                  " from tb_siparisdetay",
-                  "WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"})
+                  " from tb_siparisdetay", "WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no"})
         << Params{{"cari_kodu", "C1"}, {"siparis_no", 1001}} << 1
-        << QVariantMap{{"Bruttutar", 200}, {"iskonto", 38.0}, {"kdv", 32.4},
-                       {"satiriskonto", 20.0}};
+        << QVariantMap{
+               {"Bruttutar", 200}, {"iskonto", 38.0}, {"kdv", 32.4}, {"satiriskonto", 20.0}};
     QTest::newRow("S4.4-3 LIKE parameter")
         << "SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"
         << Params{{"BELGENO", "F100"}} << 1 << QVariantMap{{"CARI_KODU", "C1"}};
@@ -240,10 +241,11 @@ void tst_DbStatements::queries_data()
            "'' ) <> 'P') AND (STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.STHAR_TARIH "
            "DESC,TBLSIPATRA.INCKEYNO DESC"
         << Params{{"SUBE_KODU", 0}, {"CKOD1", "C1"}, {"CKOD2", "C1"}} << 2
-        << QVariantMap{{"STOK_KODU", "B2"}, {"STOK_ADI", "Yağ Filtresi"}, {"KESILECEKMIK", 4},
-                       {"KALANMIK", 4}, {"NETTUTAR", 360}, {"BAKIYE", 10},
-                       {"FATIRS_NO", "F100"}, {"STHAR_TARIH",
-                                               QDateTime(QDate(2024, 4, 2), QTime(0, 0))}};
+        << QVariantMap{
+               {"STOK_KODU", "B2"},   {"STOK_ADI", "Yağ Filtresi"},
+               {"KESILECEKMIK", 4},   {"KALANMIK", 4},
+               {"NETTUTAR", 360},     {"BAKIYE", 10},
+               {"FATIRS_NO", "F100"}, {"STHAR_TARIH", QDateTime(QDate(2024, 4, 2), QTime(0, 0))}};
     QTest::newRow("S4.4-11 WITH(NOLOCK)")
         << "SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE STHAR_FTIRSIP='3'  AND  "
            "FISNO=:FISNO AND STHAR_CARIKOD=:STHAR_CARIKOD GROUP BY STHAR_SIPNUM ORDER BY "
@@ -261,16 +263,19 @@ void tst_DbStatements::queries_data()
                           "STHAR_SIPNUM,STHAR_CARIKOD ,STHAR_SIP_TURU,STRA_SATISK6,PLASIYER_KODU,"
                           "(STHAR_NF * (1+STHAR_KDV/100)) AS KDVLI,CASE WHEN STHAR_GCKOD = 'G' "
                           "THEN STHAR_GCMIK ELSE 0 END CLC_GIRIS_MIK,CASE WHEN STHAR_GCKOD = 'C' "
-                          "THEN STHAR_GCMIK ELSE 0 END CLC_CIKIS_MIK FROM ")
-               + QStringLiteral("TBLSTHAR")
-               + QStringLiteral(" WHERE (((STOK_KODU LIKE :STOKKOD) AND (STHAR_HTUR <> 'N')))")
-               + QStringLiteral(" AND STHAR_CARIKOD LIKE :CARIKOD ORDER BY  STOK_KODU ASC , "
-                                "STHAR_TARIH ASC , INCKEYNO ASC")
+                          "THEN STHAR_GCMIK ELSE 0 END CLC_CIKIS_MIK FROM ") +
+               QStringLiteral("TBLSTHAR") +
+               QStringLiteral(" WHERE (((STOK_KODU LIKE :STOKKOD) AND (STHAR_HTUR <> 'N')))") +
+               QStringLiteral(" AND STHAR_CARIKOD LIKE :CARIKOD ORDER BY  STOK_KODU ASC , "
+                              "STHAR_TARIH ASC , INCKEYNO ASC")
         << Params{{"STOKKOD", "A1"}, {"CARIKOD", "C1"}} << 2
-        << QVariantMap{{"INCKEYNO", 1}, {"KDVLI", 48}, {"CLC_GIRIS_MIK", 0},
-                       {"CLC_CIKIS_MIK", 2}, {"IRSALIYE_TARIH", QVariant()}};
-    QTest::newRow("S5.1-1 MAX + 1") << "SELECT MAX(MUADILID) + 1 FROM TB_STOKSABIT" << Params{}
-                                    << 1 << QVariantMap{{"MAX(MUADILID) + 1", 8}};
+        << QVariantMap{{"INCKEYNO", 1},
+                       {"KDVLI", 48},
+                       {"CLC_GIRIS_MIK", 0},
+                       {"CLC_CIKIS_MIK", 2},
+                       {"IRSALIYE_TARIH", QVariant()}};
+    QTest::newRow("S5.1-1 MAX + 1") << "SELECT MAX(MUADILID) + 1 FROM TB_STOKSABIT" << Params{} << 1
+                                    << QVariantMap{{"MAX(MUADILID) + 1", 8}};
     QTest::newRow("S6.1-3 invoice with dbo. and a date parameter")
         << "SELECT TB_CARISABIT.CARI_KOD,TB_CARISABIT.CARI_ISIM,TB_CARISABIT.ADRES1,"
            "TB_CARISABIT.IL,dbo.af_EBelge(FATIRS_NO,TB_CARISABIT.CARI_KOD) as EBELGEMI, "
@@ -278,8 +283,11 @@ void tst_DbStatements::queries_data()
            "TBLFATUIRS.* FROM TBLFATUIRS,TB_CARISABIT WHERE TB_CARISABIT.CARI_KOD =  "
            "TBLFATUIRS.CARI_KODU AND FATIRS_NO=:NO AND CARI_KODU=:KOD AND TARIH =:TARIH"
         << Params{{"NO", "I100"}, {"KOD", "C1"}, {"TARIH", QDate(2024, 4, 5)}} << 1
-        << QVariantMap{{"CARI_ISIM", "Şişli Oto"}, {"EBELGEMI", 1}, {"ARATOPLAM", 100},
-                       {"ILCE", "Şişli"}, {"TARIH", QDateTime(QDate(2024, 4, 5), QTime(0, 0))}};
+        << QVariantMap{{"CARI_ISIM", "Şişli Oto"},
+                       {"EBELGEMI", 1},
+                       {"ARATOPLAM", 100},
+                       {"ILCE", "Şişli"},
+                       {"TARIH", QDateTime(QDate(2024, 4, 5), QTime(0, 0))}};
     QTest::newRow("S6.1-4 invoice lines WITH (NOLOCK)")
         << "SELECT  TBLSTHAR.STOK_KODU,STOK_ADI,URETICI_KODU,STHAR_GCMIK,STHAR_BF,STHAR_NF,"
            "STHAR_SATISK,STHAR_SATISK2, STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6, "
@@ -288,10 +296,12 @@ void tst_DbStatements::queries_data()
            "TBLSTHAR.STHAR_GCKOD = :GCKOD AND TBLSTHAR.STHAR_BGTIP = :BGTIP AND TBLSTHAR.FISNO = "
            ":FATIRS_NO AND TBLSTHAR.SUBE_KODU = :SUBEKODU AND TBLSTHAR.STHAR_ACIKLAMA=:CARIKOD "
            "AND VW_LISTE.STOK_KODU = TBLSTHAR.STOK_KODU ORDER BY TBLSTHAR.SIRA"
-        << Params{{"FTIRSIP", "3"}, {"GCKOD", "C"}, {"BGTIP", "I"}, {"FATIRS_NO", "I100"},
-                  {"SUBEKODU", 0}, {"CARIKOD", "C1"}}
+        << Params{{"FTIRSIP", "3"},      {"GCKOD", "C"},  {"BGTIP", "I"},
+                  {"FATIRS_NO", "I100"}, {"SUBEKODU", 0}, {"CARIKOD", "C1"}}
         << 3
-        << QVariantMap{{"STOK_KODU", "A1"}, {"BRUT_TUTAR", 100}, {"NETTUTAR", 80},
+        << QVariantMap{{"STOK_KODU", "A1"},
+                       {"BRUT_TUTAR", 100},
+                       {"NETTUTAR", 80},
                        {"URETICI_KODU", "U-A1"}};
     QTest::newRow("S7.1-19 parenthesised GROUP BY")
         << "SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE "
@@ -340,8 +350,11 @@ void tst_DbStatements::writes_data()
     QTest::newRow("S2.1-9 search log over two lines")
         << lines({"INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)",
                   "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"})
-        << Params{{"KULLID", "K42"}, {"TERMINALNO", 2}, {"KISIT1", "Metin: fren"},
-                  {"SONUC", 12}, {"AKTIFSURE", 3.5}}
+        << Params{{"KULLID", "K42"},
+                  {"TERMINALNO", 2},
+                  {"KISIT1", "Metin: fren"},
+                  {"SONUC", 12},
+                  {"AKTIFSURE", 3.5}}
         << 1 << "SELECT KISIT1, DATEDIFF(dd, ZAMANI, GETDATE()) AS GUN FROM TB_ARAMA"
         << QVariantMap{{"KISIT1", "Metin: fren"}, {"GUN", 0}};
     QTest::newRow("S3.1-4 basket insert")
@@ -351,16 +364,24 @@ void tst_DbStatements::writes_data()
                   "values",
                   "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,"
                   ":cep_isk,:kayit_id,:sp_not,:OZELFIYAT)"})
-        << Params{{"cari_kodu", "C1"}, {"stok_kodu", "A1"}, {"miktar", 4}, {"plasiyermi", "H"},
+        << Params{{"cari_kodu", "C1"},
+                  {"stok_kodu", "A1"},
+                  {"miktar", 4},
+                  {"plasiyermi", "H"},
                   {"plasiyer_kodu", QVariant(QMetaType::fromType<QString>())},
-                  {"terminal_no", 2}, {"cep_isk", 0}, {"kayit_id", "K42"}, {"sp_not", ""},
+                  {"terminal_no", 2},
+                  {"cep_isk", 0},
+                  {"kayit_id", "K42"},
+                  {"sp_not", ""},
                   {"OZELFIYAT", 0}}
         << 1 << "SELECT miktar, plasiyer_kodu FROM tb_sepet WHERE stok_kodu = 'A1'"
         << QVariantMap{{"miktar", 4}, {"plasiyer_kodu", QVariant()}};
     QTest::newRow("S4.1-6 lock")
         << "update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,"
            "kilit_kullanici=:kullanici where siparis_no=:siparis_no"
-        << Params{{"sifre", "s"}, {"aciklama", "Kontrol"}, {"kullanici", "OFIS"},
+        << Params{{"sifre", "s"},
+                  {"aciklama", "Kontrol"},
+                  {"kullanici", "OFIS"},
                   {"siparis_no", 1001}}
         << 1 << "SELECT kilitli, kilit_aciklama FROM tb_siparis WHERE siparis_no = 1001"
         << QVariantMap{{"kilitli", "E"}, {"kilit_aciklama", "Kontrol"}};
@@ -370,7 +391,8 @@ void tst_DbStatements::writes_data()
         << Params{{"ONAYLAYAN", "OFIS"}, {"siparis_no", 1001}} << 1
         << "SELECT onaylanmis, DATEDIFF(dd, ONAY_TARIH, GETDATE()) AS GUN, "
            "CAST(ONAY_TARIH AS DATE) AS GUNU FROM tb_siparis WHERE siparis_no = 1001"
-        << QVariantMap{{"onaylanmis", "S"}, {"GUN", 0},
+        << QVariantMap{{"onaylanmis", "S"},
+                       {"GUN", 0},
                        {"GUNU", QDateTime(QDate::currentDate(), QTime(0, 0))}};
     QTest::newRow("S4.4-8 leading-comma lines")
         << lines({"UPDATE tb_siparisbakiyeislem", "   SET durum ='K'",
@@ -390,13 +412,15 @@ void tst_DbStatements::writes_data()
         << "INSERT INTO TB_TAHSILATLISTESI(TL_CARIKOD,TL_TARIH,TL_TAHSILATSEKLI,TL_VADE,"
            "TL_MIKTAR,TL_NOT,TL_KAYDEDEN) VALUES(:CARIKOD,:TARIH,:TAHSILATSEKLI,:VADE,:MIKTAR,"
            ":NOT,:KAYDEDEN)"
-        << Params{{"CARIKOD", "C1"}, {"TARIH", QDate(2024, 6, 3)}, {"TAHSILATSEKLI", "Nakit"},
-                  {"VADE", QDateTime(QDate(2024, 7, 3), QTime(0, 0))}, {"MIKTAR", 250.75},
-                  {"NOT", "ilk taksit"}, {"KAYDEDEN", "P1"}}
+        << Params{{"CARIKOD", "C1"},          {"TARIH", QDate(2024, 6, 3)},
+                  {"TAHSILATSEKLI", "Nakit"}, {"VADE", QDateTime(QDate(2024, 7, 3), QTime(0, 0))},
+                  {"MIKTAR", 250.75},         {"NOT", "ilk taksit"},
+                  {"KAYDEDEN", "P1"}}
         << 1
         << "SELECT * FROM TB_TAHSILATLISTESI WHERE TL_CARIKOD='C1' AND "
            "TL_TARIH='2024-06-03 00:00:00'"
-        << QVariantMap{{"TL_MIKTAR", 250.75}, {"TL_NOT", "ilk taksit"},
+        << QVariantMap{{"TL_MIKTAR", 250.75},
+                       {"TL_NOT", "ilk taksit"},
                        {"TL_VADE", QDateTime(QDate(2024, 7, 3), QTime(0, 0))}};
     QTest::newRow("S9.1-1 upper-case table name")
         << "UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO"
@@ -449,8 +473,8 @@ void tst_DbStatements::functions_data()
     QTest::newRow("DATEDIFF months") << "DATEDIFF(mm, '2023-12-31', '2024-01-01')" << QVariant(1);
     QTest::newRow("DATEDIFF years") << "DATEDIFF(yy, '2023-12-31', '2024-01-01')" << QVariant(1);
     QTest::newRow("DATEDIFF from day 0") << "DATEDIFF(dd, 0, '1900-01-31')" << QVariant(30);
-    QTest::newRow("DATEDIFF hours") << "DATEDIFF(hh, '2024-01-01 10:59:00', '2024-01-01 11:00:00')"
-                                    << QVariant(1);
+    QTest::newRow("DATEDIFF hours")
+        << "DATEDIFF(hh, '2024-01-01 10:59:00', '2024-01-01 11:00:00')" << QVariant(1);
     QTest::newRow("DATEDIFF weeks from Saturday to Sunday")
         << "DATEDIFF(wk, '2024-06-01', '2024-06-02')" << QVariant(1);
     QTest::newRow("YEAR, MONTH, DAY") << "YEAR('2024-05-01') * 10000 + MONTH('2024-05-01') * 100 "
@@ -466,12 +490,11 @@ void tst_DbStatements::functions_data()
     QTest::newRow("CAST AS INT truncates") << "CAST(-2.7 AS INT)" << QVariant(-2);
     QTest::newRow("CAST AS DECIMAL rounds") << "CAST(2.345 AS DECIMAL(10,2))" << QVariant(2.35);
     QTest::newRow("CAST AS VARCHAR cuts") << "CAST('abcdef' AS VARCHAR(3))" << QVariant("abc");
-    QTest::newRow("CAST AS DATETIME") << "CAST('2024-05-01T10:20:30.5' AS DATETIME)"
-                                      << at(2024, 5, 1, 10, 20, 30);
+    QTest::newRow("CAST AS DATETIME")
+        << "CAST('2024-05-01T10:20:30.5' AS DATETIME)" << at(2024, 5, 1, 10, 20, 30);
     QTest::newRow("CAST AS DATE") << "CAST('2024-05-01 10:20:30' AS DATE)" << at(2024, 5, 1);
-    QTest::newRow("start of today")
-        << "DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE()))"
-        << QVariant(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QTest::newRow("start of today") << "DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE()))"
+                                    << QVariant(QDateTime(QDate::currentDate(), QTime(0, 0)));
     QTest::newRow("text concatenation") << "'%' + 'fren' + '%'" << QVariant("%fren%");
 }
 
@@ -482,8 +505,9 @@ void tst_DbStatements::functions()
 
     QVariant value;
     try {
-        value = m_connection->query(QStringLiteral("SELECT ") + expression + QStringLiteral(" AS V"))
-                    .value(0, 0);
+        value =
+            m_connection->query(QStringLiteral("SELECT ") + expression + QStringLiteral(" AS V"))
+                .value(0, 0);
     } catch (const DbError &error) {
         QFAIL(qPrintable(error.text()));
     }
@@ -495,11 +519,14 @@ void tst_DbStatements::functionErrors_data()
 {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("message");
-    QTest::newRow("text that is no date") << "DATEADD(dd, 1, 'yarın')" << "tarihe çevrilemedi";
+    QTest::newRow("text that is no date") << "DATEADD(dd, 1, 'yarın')"
+                                          << "tarihe çevrilemedi";
     QTest::newRow("impossible date") << "DATEDIFF(dd, '2024-02-30', GETDATE())"
                                      << "tarihe çevrilemedi";
-    QTest::newRow("text that is no bit") << "CAST('evet' AS BIT)" << "bit";
-    QTest::newRow("negative LEFT") << "LEFT('abc', -1)" << "LEFT";
+    QTest::newRow("text that is no bit") << "CAST('evet' AS BIT)"
+                                         << "bit";
+    QTest::newRow("negative LEFT") << "LEFT('abc', -1)"
+                                   << "LEFT";
 }
 
 void tst_DbStatements::functionErrors()

@@ -37,24 +37,23 @@ void tst_TsqlAdapter::rewrite_data()
     QTest::addColumn<QStringList>("parameters");
 
     const QStringList none;
-    QTest::newRow("plain select passes")
-        << "select * from tb_ayarlar" << "select * from tb_ayarlar" << none;
+    QTest::newRow("plain select passes") << "select * from tb_ayarlar"
+                                         << "select * from tb_ayarlar" << none;
     QTest::newRow("parameters numbered per occurrence")
         << "update tb_plasiyer set sifre=:sifre where plasiyer_giris_kodu=:kodu"
         << "update tb_plasiyer set sifre=?1 where plasiyer_giris_kodu=?2"
         << QStringList{"sifre", "kodu"};
-    QTest::newRow("a name used twice")
-        << "SELECT :A, :a + 1" << "SELECT ?1, ?2 + 1" << QStringList{"A", "a"};
-    QTest::newRow("colon inside a literal")
-        << "SELECT ':X', :Y" << "SELECT ':X', ?1" << QStringList{"Y"};
-    QTest::newRow("comments dropped")
-        << "SELECT 1 -- :X\n, 2 /* :Y */" << "SELECT 1 , 2" << none;
+    QTest::newRow("a name used twice") << "SELECT :A, :a + 1"
+                                       << "SELECT ?1, ?2 + 1" << QStringList{"A", "a"};
+    QTest::newRow("colon inside a literal") << "SELECT ':X', :Y"
+                                            << "SELECT ':X', ?1" << QStringList{"Y"};
+    QTest::newRow("comments dropped") << "SELECT 1 -- :X\n, 2 /* :Y */"
+                                      << "SELECT 1 , 2" << none;
     QTest::newRow("dbo. on tables and functions")
         << "SELECT dbo.af_EBelge(FATIRS_NO,K) as E, dbo.TBLFATUIRS.KDV FROM dbo.TBLFATUIRS"
         << "SELECT af_EBelge(FATIRS_NO,K) as E, TBLFATUIRS.KDV FROM TBLFATUIRS" << none;
-    QTest::newRow("bracketed dbo")
-        << "SELECT [Stok Adı] FROM [dbo].[TB_STOKSABIT]"
-        << "SELECT \"Stok Adı\" FROM \"TB_STOKSABIT\"" << none;
+    QTest::newRow("bracketed dbo") << "SELECT [Stok Adı] FROM [dbo].[TB_STOKSABIT]"
+                                   << "SELECT \"Stok Adı\" FROM \"TB_STOKSABIT\"" << none;
     QTest::newRow("WITH(NOLOCK) without a blank")
         << "SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE STHAR_FTIRSIP='3'  AND  "
            "FISNO=:FISNO GROUP BY STHAR_SIPNUM ORDER BY STHAR_SIPNUM "
@@ -70,9 +69,9 @@ void tst_TsqlAdapter::rewrite_data()
                                    << "SELECT a FROM T WHERE b=1" << none;
     QTest::newRow("hint glued to the next word") << "SELECT a FROM T WITH(NOLOCK)WHERE b=1"
                                                  << "SELECT a FROM T WHERE b=1" << none;
-    QTest::newRow("ISNULL")
-        << "SELECT 1 FROM T WHERE ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P')"
-        << "SELECT 1 FROM T WHERE ( IFNULL(TBLSIPATRA.C_YEDEK6, '' ) <> 'P')" << none;
+    QTest::newRow("ISNULL") << "SELECT 1 FROM T WHERE ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P')"
+                            << "SELECT 1 FROM T WHERE ( IFNULL(TBLSIPATRA.C_YEDEK6, '' ) <> 'P')"
+                            << none;
     QTest::newRow("quadruple quotes")
         << "SELECT MARKA FROM VW_LISTE where ISNULL(MARKA,'''')<>'''' GROUP BY MARKA"
         << "SELECT MARKA FROM VW_LISTE where IFNULL(MARKA,'''')<>'''' GROUP BY MARKA" << none;
@@ -80,10 +79,11 @@ void tst_TsqlAdapter::rewrite_data()
         << "SELECT Count(*) FROM TB_FOOTER WHERE BASLAMA_ZAMANI <=GETDATE() AND "
            "BITIS_ZAMANI>=DATEADD(dd, 0, DATEDIFF(dd, 0, GETDATE()))"
         << "SELECT Count(*) FROM TB_FOOTER WHERE BASLAMA_ZAMANI <=GETDATE() AND "
-           "BITIS_ZAMANI>=DATEADD('dd', 0, DATEDIFF('dd', 0, GETDATE()))" << none;
-    QTest::newRow("date parts by name") << "SELECT DATEADD(month, -1, x), DATEDIFF(YEAR, a, b)"
-                                        << "SELECT DATEADD('month', -1, x), DATEDIFF('year', a, b)"
-                                        << none;
+           "BITIS_ZAMANI>=DATEADD('dd', 0, DATEDIFF('dd', 0, GETDATE()))"
+        << none;
+    QTest::newRow("date parts by name")
+        << "SELECT DATEADD(month, -1, x), DATEDIFF(YEAR, a, b)"
+        << "SELECT DATEADD('month', -1, x), DATEDIFF('year', a, b)" << none;
     QTest::newRow("CAST AS BIT around CASE")
         << "select CAST((CASE WHEN ISNULL(K,'') = '' THEN 0 ELSE 1 END) AS BIT) AS ISKOSUL"
         << "select tsql_bit((CASE WHEN IFNULL(K,'') = '' THEN 0 ELSE 1 END)) AS ISKOSUL" << none;
@@ -115,16 +115,16 @@ void tst_TsqlAdapter::rewrite_data()
         << "SELECT x FROM (SELECT DISTINCT y FROM T ORDER BY y LIMIT 1) s WHERE x > 0" << none;
     QTest::newRow("TOP before a semicolon") << "SELECT TOP 3 a FROM T;"
                                             << "SELECT a FROM T LIMIT 3" << none;
-    QTest::newRow("N literals") << "SELECT N'Şişli', n'x'" << "SELECT 'Şişli', 'x'" << none;
+    QTest::newRow("N literals") << "SELECT N'Şişli', n'x'"
+                                << "SELECT 'Şişli', 'x'" << none;
     QTest::newRow("text concatenation with a literal")
         << "SELECT * FROM T WHERE KOD LIKE '%' + :KOD + '%'"
         << "SELECT * FROM T WHERE KOD LIKE '%' || ?1 || '%'" << QStringList{"KOD"};
     QTest::newRow("concatenation of a call and a literal")
         << "SELECT RTRIM(A) + ' ' + B AS AD FROM T"
         << "SELECT RTRIM(A) || ' ' || B AS AD FROM T" << none;
-    QTest::newRow("arithmetic plus stays")
-        << "SELECT MAX(MUADILID) + 1 FROM TB_STOKSABIT"
-        << "SELECT MAX(MUADILID) + 1 FROM TB_STOKSABIT" << none;
+    QTest::newRow("arithmetic plus stays") << "SELECT MAX(MUADILID) + 1 FROM TB_STOKSABIT"
+                                           << "SELECT MAX(MUADILID) + 1 FROM TB_STOKSABIT" << none;
     QTest::newRow("arithmetic beside text in other operands")
         << "SELECT (STHAR_NF * (1+STHAR_KDV/100)) AS KDVLI, CASE WHEN G = 'G' THEN M ELSE 0 END X"
         << "SELECT (STHAR_NF * (1+STHAR_KDV/100)) AS KDVLI, CASE WHEN G = 'G' THEN M ELSE 0 END X"
@@ -134,7 +134,8 @@ void tst_TsqlAdapter::rewrite_data()
         << "SELECT UPPER(tsql_right(DOSYAADI,3)) AS UZANTI, tsql_left(a, 2) FROM T LEFT JOIN U "
            "ON 1=1"
         << none;
-    QTest::newRow("CURRENT_TIMESTAMP") << "SELECT CURRENT_TIMESTAMP" << "SELECT GETDATE()" << none;
+    QTest::newRow("CURRENT_TIMESTAMP") << "SELECT CURRENT_TIMESTAMP"
+                                       << "SELECT GETDATE()" << none;
     QTest::newRow("literal glued to AND")
         << "UPDATE SIPATRA SET STHAR_HTUR = 'K' WHERE STRA_SIPKONT = '1'AND STHAR_GCKOD = 'C'"
         << "UPDATE SIPATRA SET STHAR_HTUR = 'K' WHERE STRA_SIPKONT = '1' AND STHAR_GCKOD = 'C'"
@@ -172,37 +173,64 @@ void tst_TsqlAdapter::unsupported_data()
     QTest::addColumn<QString>("tsql");
     QTest::addColumn<QString>("named"); // a part of the message naming the construct
 
-    QTest::newRow("DECLARE") << "DECLARE @x INT" << "DECLARE";
-    QTest::newRow("SET NOCOUNT") << "SET NOCOUNT ON" << "SET";
-    QTest::newRow("MERGE") << "MERGE T USING U ON T.a = U.a WHEN MATCHED THEN DELETE;" << "MERGE";
-    QTest::newRow("variable") << "SELECT a FROM T WHERE b = @x" << "@x";
-    QTest::newRow("temporary table") << "SELECT a FROM #gecici" << "#gecici";
-    QTest::newRow("SELECT INTO") << "SELECT a INTO yedek FROM T" << "INTO";
-    QTest::newRow("TOP PERCENT") << "SELECT TOP 10 PERCENT a FROM T" << "PERCENT";
-    QTest::newRow("TOP WITH TIES") << "SELECT TOP 5 WITH TIES a FROM T ORDER BY a" << "TIES";
-    QTest::newRow("TOP with UNION") << "SELECT TOP 1 a FROM T UNION SELECT b FROM U" << "UNION";
-    QTest::newRow("TOP in UPDATE") << "UPDATE TOP (1) T SET a = 1" << "TOP";
+    QTest::newRow("DECLARE") << "DECLARE @x INT"
+                             << "DECLARE";
+    QTest::newRow("SET NOCOUNT") << "SET NOCOUNT ON"
+                                 << "SET";
+    QTest::newRow("MERGE") << "MERGE T USING U ON T.a = U.a WHEN MATCHED THEN DELETE;"
+                           << "MERGE";
+    QTest::newRow("variable") << "SELECT a FROM T WHERE b = @x"
+                              << "@x";
+    QTest::newRow("temporary table") << "SELECT a FROM #gecici"
+                                     << "#gecici";
+    QTest::newRow("SELECT INTO") << "SELECT a INTO yedek FROM T"
+                                 << "INTO";
+    QTest::newRow("TOP PERCENT") << "SELECT TOP 10 PERCENT a FROM T"
+                                 << "PERCENT";
+    QTest::newRow("TOP WITH TIES") << "SELECT TOP 5 WITH TIES a FROM T ORDER BY a"
+                                   << "TIES";
+    QTest::newRow("TOP with UNION") << "SELECT TOP 1 a FROM T UNION SELECT b FROM U"
+                                    << "UNION";
+    QTest::newRow("TOP in UPDATE") << "UPDATE TOP (1) T SET a = 1"
+                                   << "TOP";
     QTest::newRow("CONVERT with style") << "SELECT CONVERT(VARCHAR(10), GETDATE(), 104)"
                                         << "CONVERT";
     QTest::newRow("CAST to an unknown type") << "SELECT CAST(a AS UNIQUEIDENTIFIER) FROM T"
                                              << "UNIQUEIDENTIFIER";
-    QTest::newRow("CAST AS CHAR(n)") << "SELECT CAST(a AS CHAR(3)) FROM T" << "CHAR";
-    QTest::newRow("unknown date part") << "SELECT DATEADD(q, 1, GETDATE())" << "'q'";
-    QTest::newRow("DATEPART") << "SELECT DATEPART(dw, GETDATE())" << "DATEPART";
-    QTest::newRow("CHARINDEX") << "SELECT CHARINDEX('a', b) FROM T" << "CHARINDEX";
-    QTest::newRow("CROSS APPLY") << "SELECT a FROM T CROSS APPLY f(T.x)" << "APPLY";
-    QTest::newRow("COLLATE") << "SELECT a COLLATE Turkish_CI_AS FROM T" << "COLLATE";
-    QTest::newRow("two statements") << "SELECT 1; SELECT 2" << "birden çok komut";
-    QTest::newRow("text plus number literal") << "SELECT 'a' + 1" << "'+'";
-    QTest::newRow("text plus product") << "SELECT 'a' + x * 2 FROM T" << "'+'";
-    QTest::newRow("database-qualified name") << "SELECT * FROM erpdb.dbo.TBLSTHAR" << "erpdb";
-    QTest::newRow("INSERT .. EXEC") << "INSERT INTO T EXEC ap_X" << "EXEC";
-    QTest::newRow("OUTPUT argument in text") << "EXEC ap_Sepet :A, :B OUTPUT" << "OUTPUT";
-    QTest::newRow("EXEC with parentheses") << "EXEC ap_X(:A)" << "(";
-    QTest::newRow("EXEC with an expression") << "EXEC ap_X :A + 1" << "+";
-    QTest::newRow("EXEC without a name") << "EXEC" << "EXEC";
-    QTest::newRow("EXEC trailing comma") << "EXEC ap_X :A," << "virgül";
-    QTest::newRow("schema other than dbo") << "EXEC sales.ap_X" << "sales";
+    QTest::newRow("CAST AS CHAR(n)") << "SELECT CAST(a AS CHAR(3)) FROM T"
+                                     << "CHAR";
+    QTest::newRow("unknown date part") << "SELECT DATEADD(q, 1, GETDATE())"
+                                       << "'q'";
+    QTest::newRow("DATEPART") << "SELECT DATEPART(dw, GETDATE())"
+                              << "DATEPART";
+    QTest::newRow("CHARINDEX") << "SELECT CHARINDEX('a', b) FROM T"
+                               << "CHARINDEX";
+    QTest::newRow("CROSS APPLY") << "SELECT a FROM T CROSS APPLY f(T.x)"
+                                 << "APPLY";
+    QTest::newRow("COLLATE") << "SELECT a COLLATE Turkish_CI_AS FROM T"
+                             << "COLLATE";
+    QTest::newRow("two statements") << "SELECT 1; SELECT 2"
+                                    << "birden çok komut";
+    QTest::newRow("text plus number literal") << "SELECT 'a' + 1"
+                                              << "'+'";
+    QTest::newRow("text plus product") << "SELECT 'a' + x * 2 FROM T"
+                                       << "'+'";
+    QTest::newRow("database-qualified name") << "SELECT * FROM erpdb.dbo.TBLSTHAR"
+                                             << "erpdb";
+    QTest::newRow("INSERT .. EXEC") << "INSERT INTO T EXEC ap_X"
+                                    << "EXEC";
+    QTest::newRow("OUTPUT argument in text") << "EXEC ap_Sepet :A, :B OUTPUT"
+                                             << "OUTPUT";
+    QTest::newRow("EXEC with parentheses") << "EXEC ap_X(:A)"
+                                           << "(";
+    QTest::newRow("EXEC with an expression") << "EXEC ap_X :A + 1"
+                                             << "+";
+    QTest::newRow("EXEC without a name") << "EXEC"
+                                         << "EXEC";
+    QTest::newRow("EXEC trailing comma") << "EXEC ap_X :A,"
+                                         << "virgül";
+    QTest::newRow("schema other than dbo") << "EXEC sales.ap_X"
+                                           << "sales";
 }
 
 void tst_TsqlAdapter::unsupported()
@@ -211,8 +239,8 @@ void tst_TsqlAdapter::unsupported()
     QFETCH(QString, named);
     try {
         const EmbeddedStatement statement = TsqlAdapter::adapt(tsql);
-        QFAIL(qPrintable(QStringLiteral("accepted as: ") + statement.sql.text
-                         + statement.procedure));
+        QFAIL(
+            qPrintable(QStringLiteral("accepted as: ") + statement.sql.text + statement.procedure));
     } catch (const DbError &error) {
         QCOMPARE(error.kind(), DbError::Kind::Unsupported);
         QVERIFY2(error.text().startsWith(QStringLiteral("Gömülü veritabanı bu SQL yapısını "
@@ -229,29 +257,31 @@ void tst_TsqlAdapter::procedureCall_data()
     QTest::addColumn<QStringList>("arguments"); // name=parameter|literal(type)
 
     QTest::newRow("EXEC with parameters")
-        << "EXEC ap_ListeNew :METIN,:MARKA,:CARIKOD" << "ap_ListeNew"
-        << QStringList{"=:METIN", "=:MARKA", "=:CARIKOD"};
-    QTest::newRow("lower-case exec") << "exec ap_GetStokOEM :STOKKODU" << "ap_GetStokOEM"
-                                     << QStringList{"=:STOKKODU"};
-    QTest::newRow("EXECUTE") << "EXECUTE ap_Marka" << "ap_Marka" << QStringList{};
-    QTest::newRow("without EXEC")
-        << "ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH" << "ap_AramaSorgulama"
-        << QStringList{"=:PLAKODU", "=:BASTARIH", "=:BITTARIH"};
-    QTest::newRow("literal text argument") << "EXEC ap_GetBanner 'L',:IPOS" << "ap_GetBanner"
-                                           << QStringList{"=L(QString)", "=:IPOS"};
+        << "EXEC ap_ListeNew :METIN,:MARKA,:CARIKOD"
+        << "ap_ListeNew" << QStringList{"=:METIN", "=:MARKA", "=:CARIKOD"};
+    QTest::newRow("lower-case exec") << "exec ap_GetStokOEM :STOKKODU"
+                                     << "ap_GetStokOEM" << QStringList{"=:STOKKODU"};
+    QTest::newRow("EXECUTE") << "EXECUTE ap_Marka"
+                             << "ap_Marka" << QStringList{};
+    QTest::newRow("without EXEC") << "ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH"
+                                  << "ap_AramaSorgulama"
+                                  << QStringList{"=:PLAKODU", "=:BASTARIH", "=:BITTARIH"};
+    QTest::newRow("literal text argument")
+        << "EXEC ap_GetBanner 'L',:IPOS"
+        << "ap_GetBanner" << QStringList{"=L(QString)", "=:IPOS"};
     QTest::newRow("over two lines")
-        << "EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,\n:SEVKTIPI" << "ap_SiparisKaydetDepo"
-        << QStringList{"=:CARIKOD", "=:PLASIYERMI", "=:SEVKTIPI"};
+        << "EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,\n:SEVKTIPI"
+        << "ap_SiparisKaydetDepo" << QStringList{"=:CARIKOD", "=:PLASIYERMI", "=:SEVKTIPI"};
     QTest::newRow("trailing blank") << "EXEC ap_SiparisDetayKalem :siparis_no "
                                     << "ap_SiparisDetayKalem" << QStringList{"=:siparis_no"};
-    QTest::newRow("numbers and NULL") << "EXEC ap_X 12, -3, 2.5, NULL" << "ap_X"
-                                      << QStringList{"=12(int)", "=-3(int)", "=2.5(double)",
-                                                     "=(null)"};
+    QTest::newRow("numbers and NULL")
+        << "EXEC ap_X 12, -3, 2.5, NULL"
+        << "ap_X" << QStringList{"=12(int)", "=-3(int)", "=2.5(double)", "=(null)"};
     QTest::newRow("named, bracketed, default")
-        << "EXEC [dbo].[ap_X] @A=:A, @B=N'x''y', @C=DEFAULT" << "ap_X"
-        << QStringList{"@A=:A", "@B=x'y(QString)", "@C=default"};
-    QTest::newRow("dbo. and semicolon") << "EXEC dbo.ap_Puan :CARIKOD;" << "ap_Puan"
-                                        << QStringList{"=:CARIKOD"};
+        << "EXEC [dbo].[ap_X] @A=:A, @B=N'x''y', @C=DEFAULT"
+        << "ap_X" << QStringList{"@A=:A", "@B=x'y(QString)", "@C=default"};
+    QTest::newRow("dbo. and semicolon") << "EXEC dbo.ap_Puan :CARIKOD;"
+                                        << "ap_Puan" << QStringList{"=:CARIKOD"};
 }
 
 void tst_TsqlAdapter::procedureCall()
@@ -295,14 +325,14 @@ void tst_TsqlAdapter::sqlServerText_data()
                           << "EXEC ap_CariYetkiGetir ?,?" << QStringList{"CARIKOD", "TERMINALNO"};
     QTest::newRow("T-SQL left as written")
         << "SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE  FISNO=:FISNO "
-        << "SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE  FISNO=? "
-        << QStringList{"FISNO"};
-    QTest::newRow("a name used twice binds twice")
-        << "SELECT ':A' , :A, :a" << "SELECT ':A' , ?, ?" << QStringList{"A", "a"};
+        << "SELECT STHAR_SIPNUM FROM TBLSTHAR WITH(NOLOCK) WHERE  FISNO=? " << QStringList{"FISNO"};
+    QTest::newRow("a name used twice binds twice") << "SELECT ':A' , :A, :a"
+                                                   << "SELECT ':A' , ?, ?" << QStringList{"A", "a"};
     QTest::newRow("comments kept, their names ignored")
-        << "SELECT 1 /* :A */ -- :B\n, :C" << "SELECT 1 /* :A */ -- :B\n, ?" << QStringList{"C"};
-    QTest::newRow("time literal") << "SELECT '10:30', :T" << "SELECT '10:30', ?"
-                                  << QStringList{"T"};
+        << "SELECT 1 /* :A */ -- :B\n, :C"
+        << "SELECT 1 /* :A */ -- :B\n, ?" << QStringList{"C"};
+    QTest::newRow("time literal") << "SELECT '10:30', :T"
+                                  << "SELECT '10:30', ?" << QStringList{"T"};
 }
 
 void tst_TsqlAdapter::sqlServerText()

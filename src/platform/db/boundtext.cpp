@@ -24,13 +24,13 @@ QVariant parameterValue(const Params &params, const QString &name)
 {
     const QStringView wanted = name.startsWith(u':') ? QStringView(name).mid(1) : QStringView(name);
     for (const Param &param : params) {
-        const QStringView given = param.name.startsWith(u':') ? QStringView(param.name).mid(1)
-                                                              : QStringView(param.name);
+        const QStringView given =
+            param.name.startsWith(u':') ? QStringView(param.name).mid(1) : QStringView(param.name);
         if (given.compare(wanted, Qt::CaseInsensitive) == 0)
             return param.value;
     }
-    throw DbError(QStringLiteral("SQL metnindeki :%1 parametresine değer verilmedi.")
-                      .arg(wanted.toString()));
+    throw DbError(
+        QStringLiteral("SQL metnindeki :%1 parametresine değer verilmedi.").arg(wanted.toString()));
 }
 
 } // namespace db

@@ -33,8 +33,8 @@ constexpr int statementCacheLimit = 512;
 
 QString sqliteUri(const QString &file)
 {
-    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded)
-           + QStringLiteral("?mode=rw");
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=rw");
 }
 
 QVariant odbcValue(const QVariant &value)
@@ -50,12 +50,11 @@ QVariant converted(QVariant value, const ProcParam &param)
         return value;
     if (value.isNull())
         return QVariant(type);
-    if ((type.id() == QMetaType::QDateTime || type.id() == QMetaType::QDate)
-        && value.typeId() == QMetaType::QString) {
+    if ((type.id() == QMetaType::QDateTime || type.id() == QMetaType::QDate) &&
+        value.typeId() == QMetaType::QString) {
         const QDateTime dateTime = fromEmbeddedDateText(value.toString());
         if (dateTime.isValid()) {
-            return type.id() == QMetaType::QDate ? QVariant(dateTime.date())
-                                                 : QVariant(dateTime);
+            return type.id() == QMetaType::QDate ? QVariant(dateTime.date()) : QVariant(dateTime);
         }
     }
     QVariant copy = value;
@@ -150,8 +149,8 @@ void Connection::Private::openEmbedded()
         const int code = sqlite3_extended_errcode(h) & 0xff;
         const QString text = QString::fromUtf8(sqlite3_errmsg(h));
         if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
-            failOpen(DbError(QStringLiteral("Dosya bir veritabanı değil ya da bozuk: %1 (%2)")
-                                 .arg(file, text)));
+            failOpen(DbError(
+                QStringLiteral("Dosya bir veritabanı değil ya da bozuk: %1 (%2)").arg(file, text)));
         }
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
             failOpen(DbError(QStringLiteral("Veritabanı kilitli: başka bir bağlantının işi %1 "
@@ -160,14 +159,17 @@ void Connection::Private::openEmbedded()
                                  .arg(file, text),
                              DbError::Kind::Timeout));
         }
-        failOpen(DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)").arg(file, text),
-                         code == SQLITE_IOERR || code == SQLITE_CANTOPEN
-                             ? DbError::Kind::LostConnection
-                             : DbError::Kind::General));
+        if (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) {
+            failOpen(
+                DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)").arg(file, text),
+                        DbError::Kind::LostConnection));
+        }
+        failOpen(
+            DbError(QStringLiteral("Veritabanı dosyası kullanılamıyor: %1 (%2)").arg(file, text)));
     }
     if (sqlite3_db_readonly(h, "main") == 1) {
-        failOpen(DbError(QStringLiteral("Veritabanı dosyasına yazılamıyor (salt okunur): %1")
-                             .arg(file)));
+        failOpen(DbError(
+            QStringLiteral("Veritabanı dosyasına yazılamıyor (salt okunur): %1").arg(file)));
     }
     try {
         registerTsqlFunctions(h);
@@ -177,8 +179,9 @@ void Connection::Private::openEmbedded()
 
     const QString erpFile = settings.erpDatabaseFile;
     if (!erpFile.isEmpty() && !QFileInfo(erpFile).isFile()) {
-        failOpen(DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (dosya yok)").arg(erpFile),
-                         DbError::Kind::LostConnection));
+        failOpen(
+            DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (dosya yok)").arg(erpFile),
+                    DbError::Kind::LostConnection));
     }
     if (EmbeddedHost *host = embeddedHost()) {
         try {

@@ -25,7 +25,7 @@ public:
     const ConnectionSettings &settings() const;
     void setSettings(const ConnectionSettings &settings); // takes effect on the next open()
 
-    void open();   // throws DbError (kind LostConnection when the server or file is unreachable)
+    void open(); // throws DbError (kind LostConnection when the server or file is unreachable)
     void close();
     bool isOpen() const;
 

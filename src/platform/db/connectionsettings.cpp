@@ -26,8 +26,8 @@ QString defaultDriver()
 
 bool isFreeTds(const QString &driver)
 {
-    return driver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive)
-           || driver.contains(QLatin1String("tdsodbc"), Qt::CaseInsensitive);
+    return driver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive) ||
+           driver.contains(QLatin1String("tdsodbc"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -55,8 +55,8 @@ QString odbcConnectionString(const ConnectionSettings &settings)
         if (port > 0)
             parts << QStringLiteral("PORT=") + braced(QString::number(port));
     } else {
-        parts << QStringLiteral("SERVER=")
-                     + braced(port > 0 ? host + u',' + QString::number(port) : host);
+        parts << QStringLiteral("SERVER=") +
+                     braced(port > 0 ? host + u',' + QString::number(port) : host);
     }
     if (!settings.database.isEmpty())
         parts << QStringLiteral("DATABASE=") + braced(settings.database);

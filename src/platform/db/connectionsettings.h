@@ -13,13 +13,13 @@ struct ConnectionSettings
     Engine engine = Engine::Embedded;
 
     // SQL Server over ODBC (FreeTDS on Linux, the native driver on Windows).
-    QString host;             // address, or address\instance
-    int port = 1433;          // 0: none; the host may then carry ",port" itself
+    QString host;    // address, or address\instance
+    int port = 1433; // 0: none; the host may then carry ",port" itself
     QString database;
     QString user;
     QString password;
-    QString applicationName;  // the session tag, e.g. K42.t2.v3.1.0.57
-    QString odbcDriver;       // empty: the platform's default driver name
+    QString applicationName; // the session tag, e.g. K42.t2.v3.1.0.57
+    QString odbcDriver;      // empty: the platform's default driver name
     int connectTimeoutSeconds = 5;
 
     // Embedded engine: the order database file and the ERP company database file; the ERP

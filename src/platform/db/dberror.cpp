@@ -8,7 +8,8 @@ DbError::DbError(const QString &text, Kind kind)
     : std::runtime_error(text.toStdString())
     , m_text(text)
     , m_kind(kind)
-{}
+{
+}
 
 namespace {
 
@@ -40,7 +41,6 @@ const char *const lostConnectionTexts[] = {
     "Veritabanı bağlantısı kapalı",
     "Veritabanı dosyası açılamadı",
     "Veritabanı dosyası taşınmış ya da silinmiş",
-    "Veritabanı sunucusuna bağlanılamadı",
 };
 
 } // namespace

@@ -68,8 +68,9 @@ QString sqlServerType(const ProcParam &param)
     case QMetaType::QByteArray:
         return QStringLiteral("VARBINARY(MAX)");
     default:
-        throw DbError(QStringLiteral("%1 çıkış parametresinin türü (%2) SQL Server'da tanımlanamıyor.")
-                          .arg(param.name, QString::fromLatin1(type.name())));
+        throw DbError(
+            QStringLiteral("%1 çıkış parametresinin türü (%2) SQL Server'da tanımlanamıyor.")
+                .arg(param.name, QString::fromLatin1(type.name())));
     }
 }
 
@@ -81,9 +82,9 @@ bool setOdbcQueryTimeout(QSqlQuery &query, int seconds)
     SQLHANDLE statement = statementHandle(query);
     if (!statement)
         return false;
-    const SQLRETURN rc = SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT,
-                                        reinterpret_cast<SQLPOINTER>(SQLULEN(seconds)),
-                                        SQL_IS_UINTEGER);
+    const SQLRETURN rc =
+        SQLSetStmtAttr(statement, SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(SQLULEN(seconds)), SQL_IS_UINTEGER);
     return SQL_SUCCEEDED(rc);
 #else
     Q_UNUSED(query)
@@ -102,8 +103,8 @@ QString odbcSqlState(const QSqlQuery &query)
     SQLINTEGER nativeError = 0;
     SQLCHAR message[8] = {};
     SQLSMALLINT length = 0;
-    const SQLRETURN rc = SQLGetDiagRecA(SQL_HANDLE_STMT, statement, 1, state, &nativeError,
-                                        message, SQLSMALLINT(sizeof message), &length);
+    const SQLRETURN rc = SQLGetDiagRecA(SQL_HANDLE_STMT, statement, 1, state, &nativeError, message,
+                                        SQLSMALLINT(sizeof message), &length);
     if (!SQL_SUCCEEDED(rc))
         return QString();
     return QString::fromLatin1(reinterpret_cast<const char *>(state));
@@ -186,8 +187,9 @@ OdbcProcedureBatch odbcProcedureBatch(const QString &name, const ProcParams &par
         batch.text += u' ' + arguments.join(QStringLiteral(", "));
     batch.text += u';';
     if (!outputs.isEmpty()) {
-        batch.text += QStringLiteral(" SELECT 1 AS [%1], %2;")
-                          .arg(QLatin1String(odbcOutputsMarker), outputs.join(QStringLiteral(", ")));
+        batch.text +=
+            QStringLiteral(" SELECT 1 AS [%1], %2;")
+                .arg(QLatin1String(odbcOutputsMarker), outputs.join(QStringLiteral(", ")));
     }
     return batch;
 }

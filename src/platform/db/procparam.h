@@ -12,12 +12,12 @@ struct ProcParam
 {
     enum class Direction { In, Out, InOut };
 
-    QString name;              // with or without the leading '@'
-    QVariant value;            // a null QVariant of the right type passes SQL NULL
+    QString name;   // with or without the leading '@'
+    QVariant value; // a null QVariant of the right type passes SQL NULL
     Direction direction = Direction::In;
-    QMetaType type;            // wanted for outputs; taken from value when invalid
-    int size = 0;              // text size of string outputs, 0 when not given
-    bool unset = false;        // "without a value": the procedure's own default applies
+    QMetaType type;     // wanted for outputs; taken from value when invalid
+    int size = 0;       // text size of string outputs, 0 when not given
+    bool unset = false; // "without a value": the procedure's own default applies
 
     static ProcParam in(const QString &name, const QVariant &value);
     static ProcParam out(const QString &name, QMetaType type, int size = 0);

@@ -15,8 +15,7 @@ namespace db {
 
 namespace {
 
-template<typename Pointer>
-Pointer pointerIn(const QVariant &handle, const char *typeName)
+template<typename Pointer> Pointer pointerIn(const QVariant &handle, const char *typeName)
 {
     if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0)
         return nullptr;
@@ -79,8 +78,8 @@ QString movedSqliteFile(sqlite3 *handle)
         if (!file || !*file)
             continue; // temp and in-memory databases
         int moved = 0;
-        if (sqlite3_file_control(handle, name, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
-            && moved) {
+        if (sqlite3_file_control(handle, name, SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+            moved) {
             return QString::fromUtf8(file);
         }
     }
@@ -90,10 +89,11 @@ namespace {
 
 DbError timeoutError(const SqliteCommandScope *scope, const QString &driverText)
 {
-    const QString explanation = scope ? QStringLiteral("Komut %1 saniyede tamamlanamadı, zaman "
-                                                       "aşımı.")
-                                            .arg(scope->timeoutSeconds())
-                                      : QStringLiteral("Komut zamanında tamamlanamadı, zaman aşımı.");
+    const QString explanation = scope
+                                    ? QStringLiteral("Komut %1 saniyede tamamlanamadı, zaman "
+                                                     "aşımı.")
+                                          .arg(scope->timeoutSeconds())
+                                    : QStringLiteral("Komut zamanında tamamlanamadı, zaman aşımı.");
     return DbError(explained(explanation, driverText), DbError::Kind::Timeout);
 }
 
@@ -109,16 +109,15 @@ DbError lockedError(const SqliteCommandScope *scope, const QString &driverText)
 
 DbError movedError(const QString &file, const QString &driverText)
 {
-    return DbError(explained(QStringLiteral("Veritabanı dosyası taşınmış ya da silinmiş: %1")
-                                 .arg(file),
-                             driverText),
-                   DbError::Kind::LostConnection);
+    return DbError(
+        explained(QStringLiteral("Veritabanı dosyası taşınmış ya da silinmiş: %1").arg(file),
+                  driverText),
+        DbError::Kind::LostConnection);
 }
 
 } // namespace
 
-DbError sqliteCommandError(sqlite3 *handle, const QSqlError &error,
-                           const SqliteCommandScope *scope)
+DbError sqliteCommandError(sqlite3 *handle, const QSqlError &error, const SqliteCommandScope *scope)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     const int code = handle ? sqlite3_extended_errcode(handle) : error.nativeErrorCode().toInt();
@@ -144,8 +143,8 @@ DbError sqliteHostError(sqlite3 *handle, const DbError &error, const SqliteComma
     const int primary = sqlite3_extended_errcode(handle) & 0xff;
     if (scope.timedOut() || error.kind() == DbError::Kind::Timeout)
         return scope.timedOut() ? timeoutError(&scope, error.text()) : error;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED
-        || error.text().contains(QLatin1String("database is locked"))) {
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED ||
+        error.text().contains(QLatin1String("database is locked"))) {
         return lockedError(&scope, error.text());
     }
     const QString moved = movedSqliteFile(handle);
@@ -175,9 +174,8 @@ ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope)
                 dateMode[i] = 2;
                 continue;
             }
-            if (qstricmp(declared, "DATETIME") == 0 || qstricmp(declared, "DATE") == 0
-                || qstricmp(declared, "SMALLDATETIME") == 0
-                || qstricmp(declared, "DATETIME2") == 0) {
+            if (qstricmp(declared, "DATETIME") == 0 || qstricmp(declared, "DATE") == 0 ||
+                qstricmp(declared, "SMALLDATETIME") == 0 || qstricmp(declared, "DATETIME2") == 0) {
                 dateMode[i] = 1;
             }
         }
@@ -206,9 +204,8 @@ ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope)
         result.appendRow(row);
     }
     if (query.lastError().type() != QSqlError::NoError) {
-        sqlite3 *handle = query.driver()
-                              ? pointerIn<sqlite3 *>(query.driver()->handle(), "sqlite3*")
-                              : nullptr;
+        sqlite3 *handle =
+            query.driver() ? pointerIn<sqlite3 *>(query.driver()->handle(), "sqlite3*") : nullptr;
         throw sqliteCommandError(handle, query.lastError(), scope);
     }
     return result;

@@ -25,7 +25,10 @@ struct Moment
     {
         return Moment{base().daysTo(date) * msPerDay + time.msecsSinceStartOfDay()};
     }
-    qint64 dayNumber() const { return ms >= 0 ? ms / msPerDay : -((-ms + msPerDay - 1) / msPerDay); }
+    qint64 dayNumber() const
+    {
+        return ms >= 0 ? ms / msPerDay : -((-ms + msPerDay - 1) / msPerDay);
+    }
     QDate date() const { return base().addDays(dayNumber()); }
     QTime time() const { return QTime::fromMSecsSinceStartOfDay(int(ms - dayNumber() * msPerDay)); }
 };
@@ -135,8 +138,8 @@ void dateAdd(sqlite3_context *context, int, sqlite3_value **argv)
 {
     const Part part = partOf(argv[0]);
     if (part == Part::Unknown) {
-        resultError(context, QStringLiteral("DATEADD: bilinmeyen tarih parçası '%1'")
-                                 .arg(textOf(argv[0])));
+        resultError(context,
+                    QStringLiteral("DATEADD: bilinmeyen tarih parçası '%1'").arg(textOf(argv[0])));
         return;
     }
     if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
@@ -169,8 +172,8 @@ void dateDiff(sqlite3_context *context, int, sqlite3_value **argv)
 {
     const Part part = partOf(argv[0]);
     if (part == Part::Unknown) {
-        resultError(context, QStringLiteral("DATEDIFF: bilinmeyen tarih parçası '%1'")
-                                 .arg(textOf(argv[0])));
+        resultError(context,
+                    QStringLiteral("DATEDIFF: bilinmeyen tarih parçası '%1'").arg(textOf(argv[0])));
         return;
     }
     Moment from;
@@ -183,8 +186,8 @@ void dateDiff(sqlite3_context *context, int, sqlite3_value **argv)
         result = to.date().year() - from.date().year();
         break;
     case Part::Month:
-        result = (to.date().year() * 12 + to.date().month())
-                 - (from.date().year() * 12 + from.date().month());
+        result = (to.date().year() * 12 + to.date().month()) -
+                 (from.date().year() * 12 + from.date().month());
         break;
     case Part::Week: {
         // Weeks start on Sunday, as with the server's default; 1899-12-31 was a Sunday.
@@ -199,8 +202,7 @@ void dateDiff(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_int64(context, result);
 }
 
-template<int Which>
-void datePart(sqlite3_context *context, int, sqlite3_value **argv)
+template<int Which> void datePart(sqlite3_context *context, int, sqlite3_value **argv)
 {
     Moment moment;
     if (!momentArgument(context, argv[0], moment))
@@ -209,8 +211,7 @@ void datePart(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_int(context, Which == 0 ? date.year() : Which == 1 ? date.month() : date.day());
 }
 
-template<bool Left>
-void leftRight(sqlite3_context *context, int, sqlite3_value **argv)
+template<bool Left> void leftRight(sqlite3_context *context, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -272,8 +273,7 @@ void toBit(sqlite3_context *context, int, sqlite3_value **argv)
     }
 }
 
-template<bool DateOnly>
-void toDateTime(sqlite3_context *context, int, sqlite3_value **argv)
+template<bool DateOnly> void toDateTime(sqlite3_context *context, int, sqlite3_value **argv)
 {
     Moment moment;
     if (!momentArgument(context, argv[0], moment))
@@ -310,13 +310,13 @@ void registerTsqlFunctions(sqlite3 *handle)
     };
     for (const Function &function : functions) {
         const int flags = SQLITE_UTF8 | (function.deterministic ? SQLITE_DETERMINISTIC : 0);
-        const int rc = sqlite3_create_function_v2(handle, function.name, function.arguments, flags,
-                                                  nullptr, function.call, nullptr, nullptr,
-                                                  nullptr);
+        const int rc =
+            sqlite3_create_function_v2(handle, function.name, function.arguments, flags, nullptr,
+                                       function.call, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            throw DbError(QStringLiteral("%1 işlevi veritabanına tanıtılamadı: %2")
-                              .arg(QLatin1String(function.name),
-                                   QString::fromUtf8(sqlite3_errstr(rc))));
+            throw DbError(
+                QStringLiteral("%1 işlevi veritabanına tanıtılamadı: %2")
+                    .arg(QLatin1String(function.name), QString::fromUtf8(sqlite3_errstr(rc))));
         }
     }
 }

@@ -40,10 +40,10 @@ QString toEmbeddedDateText(const QDate &value)
 
 bool isEmbeddedDateText(QStringView text)
 {
-    return text.size() == 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' '
-           && text.at(13) == u':' && text.at(16) == u':' && digits(text, 0, 4) >= 0
-           && digits(text, 5, 2) >= 0 && digits(text, 8, 2) >= 0 && digits(text, 11, 2) >= 0
-           && digits(text, 14, 2) >= 0 && digits(text, 17, 2) >= 0;
+    return text.size() == 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' &&
+           text.at(13) == u':' && text.at(16) == u':' && digits(text, 0, 4) >= 0 &&
+           digits(text, 5, 2) >= 0 && digits(text, 8, 2) >= 0 && digits(text, 11, 2) >= 0 &&
+           digits(text, 14, 2) >= 0 && digits(text, 17, 2) >= 0;
 }
 
 QDateTime fromEmbeddedDateText(QStringView text)
@@ -74,9 +74,8 @@ QDateTime fromEmbeddedDateText(QStringView text)
     if (text.at(next) != u' ' && text.at(next) != u'T')
         return QDateTime();
     const int hour = digits(text, next + 1, 2);
-    const int minute = text.size() > next + 3 && text.at(next + 3) == u':'
-                           ? digits(text, next + 4, 2)
-                           : -1;
+    const int minute =
+        text.size() > next + 3 && text.at(next + 3) == u':' ? digits(text, next + 4, 2) : -1;
     if (hour < 0 || minute < 0)
         return QDateTime();
     int second = 0;
@@ -122,7 +121,8 @@ QVariant toEmbeddedValue(const QVariant &value)
                    ? QVariant(QMetaType::fromType<QString>())
                    : QVariant(toEmbeddedDateText(QDateTime(QDate(1900, 1, 1), value.toTime())));
     case QMetaType::Bool:
-        return value.isNull() ? QVariant(QMetaType::fromType<int>()) : QVariant(value.toBool() ? 1 : 0);
+        return value.isNull() ? QVariant(QMetaType::fromType<int>())
+                              : QVariant(value.toBool() ? 1 : 0);
     default:
         return value;
     }

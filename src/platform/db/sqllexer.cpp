@@ -34,9 +34,8 @@ int skipQuoted(const QString &text, int from, QChar close)
 
 [[noreturn]] void unterminated(const QString &what, int position)
 {
-    throw DbError(QStringLiteral("SQL metninde kapanmamış %1 (%2. karakter).")
-                      .arg(what)
-                      .arg(position + 1));
+    throw DbError(
+        QStringLiteral("SQL metninde kapanmamış %1 (%2. karakter).").arg(what).arg(position + 1));
 }
 
 } // namespace

@@ -25,43 +25,47 @@ bool isOneOf(const SqlToken &token, std::initializer_list<const char *> words)
 
 // Statements that SQLite runs as they are (after the rewrites).
 const std::initializer_list<const char *> sqlStatementWords = {
-    "SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "CREATE", "DROP", "ALTER", "PRAGMA",
-    "REPLACE", "VALUES", "EXPLAIN", "ANALYZE", "VACUUM", "REINDEX", "ATTACH", "DETACH",
-    "BEGIN", "COMMIT", "ROLLBACK", "END", "SAVEPOINT", "RELEASE"};
+    "SELECT", "INSERT",  "UPDATE", "DELETE",   "WITH",    "CREATE",    "DROP",    "ALTER",
+    "PRAGMA", "REPLACE", "VALUES", "EXPLAIN",  "ANALYZE", "VACUUM",    "REINDEX", "ATTACH",
+    "DETACH", "BEGIN",   "COMMIT", "ROLLBACK", "END",     "SAVEPOINT", "RELEASE"};
 
 // T-SQL statements that have no meaning on the embedded engine.
 const std::initializer_list<const char *> tsqlOnlyStatementWords = {
-    "DECLARE", "SET", "IF", "WHILE", "PRINT", "RAISERROR", "THROW", "TRUNCATE", "MERGE", "USE",
-    "GO", "GRANT", "REVOKE", "DENY", "BACKUP", "RESTORE", "DBCC", "OPEN", "CLOSE", "FETCH",
-    "DEALLOCATE", "RETURN", "WAITFOR", "BULK", "TRY", "CATCH"};
+    "DECLARE",  "SET",     "IF",   "WHILE", "PRINT", "RAISERROR", "THROW",
+    "TRUNCATE", "MERGE",   "USE",  "GO",    "GRANT", "REVOKE",    "DENY",
+    "BACKUP",   "RESTORE", "DBCC", "OPEN",  "CLOSE", "FETCH",     "DEALLOCATE",
+    "RETURN",   "WAITFOR", "BULK", "TRY",   "CATCH"};
 
 // T-SQL functions that SQLite lacks and the adapter does not translate.
 const std::initializer_list<const char *> unsupportedFunctions = {
-    "DATEPART", "DATENAME", "CHARINDEX", "PATINDEX", "STUFF", "REPLICATE", "SPACE", "STR",
-    "ISNUMERIC", "NEWID", "SCOPE_IDENTITY", "IDENT_CURRENT", "OBJECT_ID", "GETUTCDATE",
-    "SYSDATETIME", "TRY_CAST", "TRY_CONVERT", "TRY_PARSE", "PARSE", "FORMAT", "EOMONTH",
-    "DATEFROMPARTS", "SUSER_SNAME", "HOST_NAME", "APP_NAME", "DB_NAME", "USER_NAME",
-    "STRING_AGG", "STRING_SPLIT", "CONCAT_WS", "SQUARE", "POWER", "CEILING", "FLOOR",
-    "ISDATE", "QUOTENAME", "ERROR_MESSAGE", "RAND"};
+    "DATEPART",       "DATENAME",      "CHARINDEX",   "PATINDEX",     "STUFF",
+    "REPLICATE",      "SPACE",         "STR",         "ISNUMERIC",    "NEWID",
+    "SCOPE_IDENTITY", "IDENT_CURRENT", "OBJECT_ID",   "GETUTCDATE",   "SYSDATETIME",
+    "TRY_CAST",       "TRY_CONVERT",   "TRY_PARSE",   "PARSE",        "FORMAT",
+    "EOMONTH",        "DATEFROMPARTS", "SUSER_SNAME", "HOST_NAME",    "APP_NAME",
+    "DB_NAME",        "USER_NAME",     "STRING_AGG",  "STRING_SPLIT", "CONCAT_WS",
+    "SQUARE",         "POWER",         "CEILING",     "FLOOR",        "ISDATE",
+    "QUOTENAME",      "ERROR_MESSAGE", "RAND"};
 
 // T-SQL keywords that have no SQLite counterpart.
 const std::initializer_list<const char *> unsupportedKeywords = {
-    "MERGE", "PIVOT", "UNPIVOT", "APPLY", "FETCH", "COLLATE", "OUTPUT", "OPTION", "TABLESAMPLE",
-    "EXEC", "EXECUTE"};
+    "MERGE",  "PIVOT",  "UNPIVOT",     "APPLY", "FETCH",  "COLLATE",
+    "OUTPUT", "OPTION", "TABLESAMPLE", "EXEC",  "EXECUTE"};
 
 const std::initializer_list<const char *> tableHints = {
-    "NOLOCK", "READUNCOMMITTED", "UPDLOCK", "ROWLOCK", "PAGLOCK", "TABLOCK", "TABLOCKX",
-    "HOLDLOCK", "READCOMMITTED", "READCOMMITTEDLOCK", "READPAST", "SERIALIZABLE",
-    "REPEATABLEREAD", "XLOCK", "NOWAIT", "INDEX", "FORCESEEK", "FORCESCAN", "NOEXPAND",
-    "SNAPSHOT"};
+    "NOLOCK",   "READUNCOMMITTED", "UPDLOCK",        "ROWLOCK",       "PAGLOCK",
+    "TABLOCK",  "TABLOCKX",        "HOLDLOCK",       "READCOMMITTED", "READCOMMITTEDLOCK",
+    "READPAST", "SERIALIZABLE",    "REPEATABLEREAD", "XLOCK",         "NOWAIT",
+    "INDEX",    "FORCESEEK",       "FORCESCAN",      "NOEXPAND",      "SNAPSHOT"};
 
 // Keywords that end an operand chain of '+' (see markConcatenation()).
 const std::initializer_list<const char *> chainBoundaryWords = {
-    "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "ON", "AS", "CASE", "WHEN", "THEN", "ELSE",
-    "END", "LIKE", "IN", "IS", "BETWEEN", "SET", "VALUES", "GROUP", "ORDER", "BY", "HAVING",
-    "JOIN", "INNER", "LEFT", "RIGHT", "OUTER", "CROSS", "UNION", "ALL", "DISTINCT", "TOP",
-    "INTO", "INSERT", "UPDATE", "DELETE", "EXISTS", "ASC", "DESC", "LIMIT", "ESCAPE", "WITH",
-    "EXCEPT", "INTERSECT", "NULL"};
+    "SELECT",  "FROM",   "WHERE",  "AND",    "OR",        "NOT",    "ON",     "AS",
+    "CASE",    "WHEN",   "THEN",   "ELSE",   "END",       "LIKE",   "IN",     "IS",
+    "BETWEEN", "SET",    "VALUES", "GROUP",  "ORDER",     "BY",     "HAVING", "JOIN",
+    "INNER",   "LEFT",   "RIGHT",  "OUTER",  "CROSS",     "UNION",  "ALL",    "DISTINCT",
+    "TOP",     "INTO",   "INSERT", "UPDATE", "DELETE",    "EXISTS", "ASC",    "DESC",
+    "LIMIT",   "ESCAPE", "WITH",   "EXCEPT", "INTERSECT", "NULL"};
 
 [[noreturn]] void unsupported(const QString &what)
 {
@@ -71,8 +75,8 @@ const std::initializer_list<const char *> chainBoundaryWords = {
 
 bool isWordish(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'\''
-           || c == u'"' || c == u'?';
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#' || c == u'\'' || c == u'"' ||
+           c == u'?';
 }
 
 class Rewriter
@@ -131,9 +135,8 @@ private:
     {
         if (piece.isEmpty())
             return;
-        if (!m_out.isEmpty()
-            && (spaceBefore || m_pendingSpace
-                || (isWordish(m_out.back()) && isWordish(piece.front())))) {
+        if (!m_out.isEmpty() && (spaceBefore || m_pendingSpace ||
+                                 (isWordish(m_out.back()) && isWordish(piece.front())))) {
             m_out += u' ';
         }
         m_out += piece;
@@ -189,8 +192,7 @@ private:
     }
 
     // Index of the first token in [from, to) at parenthesis depth 0 that matches, or to.
-    template<typename Match>
-    int findTopLevel(int from, int to, Match match) const
+    template<typename Match> int findTopLevel(int from, int to, Match match) const
     {
         int depth = 0;
         for (int i = from; i < to; ++i) {
@@ -229,8 +231,8 @@ private:
             append(token.text.mid(1), space);
             return i + 1;
         case Kind::QuotedName:
-            if (token.text.startsWith(u'[') && symbolAt(i + 1, ".")
-                && token.unquotedName().compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0) {
+            if (token.text.startsWith(u'[') && symbolAt(i + 1, ".") &&
+                token.unquotedName().compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0) {
                 return dropSchema(i);
             }
             append(u'"' + token.unquotedName().replace(u'"', QLatin1String("\"\"")) + u'"', space);
@@ -269,9 +271,9 @@ private:
         if (token.isSymbol("::"))
             unsupported(QStringLiteral("'::'"));
         // The old hint form "FROM T (NOLOCK)".
-        if (token.isSymbol("(") && i > 0
-            && (at(i - 1).kind == Kind::Word || at(i - 1).kind == Kind::QuotedName)
-            && has(i + 1) && isOneOf(at(i + 1), tableHints) && symbolAt(i + 2, ")")) {
+        if (token.isSymbol("(") && i > 0 &&
+            (at(i - 1).kind == Kind::Word || at(i - 1).kind == Kind::QuotedName) && has(i + 1) &&
+            isOneOf(at(i + 1), tableHints) && symbolAt(i + 2, ")")) {
             skip(i);
             skip(i + 1);
             skip(i + 2);
@@ -344,17 +346,17 @@ private:
         if (part.kind != Kind::Word || !symbolAt(i + 3, ","))
             unsupported(QStringLiteral("%1 biçimi").arg(at(i).text.toUpper()));
         static const QSet<QString> parts = {
-            QStringLiteral("dd"), QStringLiteral("d"), QStringLiteral("day"),
-            QStringLiteral("mm"), QStringLiteral("m"), QStringLiteral("month"),
-            QStringLiteral("yy"), QStringLiteral("yyyy"), QStringLiteral("year"),
-            QStringLiteral("hh"), QStringLiteral("hour"), QStringLiteral("mi"),
-            QStringLiteral("n"), QStringLiteral("minute"), QStringLiteral("ss"),
-            QStringLiteral("s"), QStringLiteral("second"), QStringLiteral("wk"),
+            QStringLiteral("dd"), QStringLiteral("d"),      QStringLiteral("day"),
+            QStringLiteral("mm"), QStringLiteral("m"),      QStringLiteral("month"),
+            QStringLiteral("yy"), QStringLiteral("yyyy"),   QStringLiteral("year"),
+            QStringLiteral("hh"), QStringLiteral("hour"),   QStringLiteral("mi"),
+            QStringLiteral("n"),  QStringLiteral("minute"), QStringLiteral("ss"),
+            QStringLiteral("s"),  QStringLiteral("second"), QStringLiteral("wk"),
             QStringLiteral("ww"), QStringLiteral("week")};
         const QString name = part.text.toLower();
         if (!parts.contains(name)) {
-            unsupported(QStringLiteral("%1 tarih parçası '%2'")
-                            .arg(at(i).text.toUpper(), part.text));
+            unsupported(
+                QStringLiteral("%1 tarih parçası '%2'").arg(at(i).text.toUpper(), part.text));
         }
         append(at(i).text.toUpper(), m_spaceBefore.at(i));
         append(QStringLiteral("("), false);
@@ -367,9 +369,8 @@ private:
     {
         const int open = i + 1;
         const int close = matching(open);
-        const int as = findTopLevel(open + 1, close, [](const SqlToken &t) {
-            return t.isWord("AS");
-        });
+        const int as =
+            findTopLevel(open + 1, close, [](const SqlToken &t) { return t.isWord("AS"); });
         if (as == close)
             unsupported(QStringLiteral("AS olmadan CAST"));
         const QString expression = capture(open + 1, as);
@@ -382,7 +383,9 @@ private:
     {
         const int open = i + 1;
         const int close = matching(open);
-        const auto isComma = [](const SqlToken &t) { return t.isSymbol(","); };
+        const auto isComma = [](const SqlToken &t) {
+            return t.isSymbol(",");
+        };
         const int comma = findTopLevel(open + 1, close, isComma);
         if (comma == close)
             unsupported(QStringLiteral("tek bağımsız değişkenli CONVERT"));
@@ -427,8 +430,8 @@ private:
             return QStringLiteral("ROUND(CAST(%1 AS REAL), %2)").arg(expression, scale);
         }
         if (typeIs({"VARCHAR", "NVARCHAR"})) {
-            if (!arguments.isEmpty() && arguments.first().compare(QLatin1String("MAX"),
-                                                                   Qt::CaseInsensitive) == 0) {
+            if (!arguments.isEmpty() &&
+                arguments.first().compare(QLatin1String("MAX"), Qt::CaseInsensitive) == 0) {
                 return QStringLiteral("CAST(%1 AS TEXT)").arg(expression);
             }
             const QString length = arguments.isEmpty() ? QStringLiteral("30") : arguments.first();
@@ -530,7 +533,8 @@ private:
                 stack.last().hasString = true;
             } else if (t.kind == Kind::Number) {
                 stack.last().hasNumber = true;
-            } else if ((t.kind == Kind::Symbol && !t.isSymbol(".")) || isOneOf(t, chainBoundaryWords)) {
+            } else if ((t.kind == Kind::Symbol && !t.isSymbol(".")) ||
+                       isOneOf(t, chainBoundaryWords)) {
                 finish(stack.last());
                 stack.last() = Chain();
             }
@@ -616,8 +620,8 @@ private:
             bool ok = false;
             const qlonglong whole = text.toLongLong(&ok);
             if (ok) {
-                argument.literal = (whole >= INT_MIN && whole <= INT_MAX) ? QVariant(int(whole))
-                                                                           : QVariant(whole);
+                argument.literal =
+                    (whole >= INT_MIN && whole <= INT_MAX) ? QVariant(int(whole)) : QVariant(whole);
             } else {
                 const double real = text.toDouble(&ok);
                 if (!ok)
