@@ -34,12 +34,6 @@ QString kindFolder(DatabaseKind kind)
                                        : QStringLiteral(":/server/schema/erp");
 }
 
-QString kindName(DatabaseKind kind)
-{
-    return kind == DatabaseKind::Order ? QStringLiteral("Sipariş veritabanı")
-                                       : QStringLiteral("ERP veritabanı");
-}
-
 struct HandleCloser
 {
     void operator()(sqlite3 *handle) const { sqlite3_close_v2(handle); }
@@ -48,7 +42,15 @@ using HandlePtr = std::unique_ptr<sqlite3, HandleCloser>;
 
 } // namespace
 
-QList<Migration> migrations(DatabaseKind kind)
+QString databaseKindName(DatabaseKind kind)
+{
+    return kind == DatabaseKind::Order ? QStringLiteral("Sipariş veritabanı")
+                                       : QStringLiteral("ERP veritabanı");
+}
+
+namespace {
+
+QList<Migration> loadMigrations(DatabaseKind kind)
 {
     initServerResources();
     static const QRegularExpression fileName(QStringLiteral("^(\\d+)_(.*)\\.sql$"));
@@ -67,6 +69,16 @@ QList<Migration> migrations(DatabaseKind kind)
     std::sort(list.begin(), list.end(),
               [](const Migration &a, const Migration &b) { return a.version < b.version; });
     return list;
+}
+
+} // namespace
+
+QList<Migration> migrations(DatabaseKind kind)
+{
+    // Read once: every new connection compares its files' versions with the latest one.
+    static const QList<Migration> order = loadMigrations(DatabaseKind::Order);
+    static const QList<Migration> erp = loadMigrations(DatabaseKind::Erp);
+    return kind == DatabaseKind::Order ? order : erp;
 }
 
 int latestSchemaVersion(DatabaseKind kind)
@@ -99,7 +111,7 @@ void migrate(sqlite3 *handle, DatabaseKind kind)
                 "SELECT COUNT(*) FROM main.sqlite_schema")).toInt();
             if (objects > 0) {
                 throw db::DbError(QStringLiteral("%1 bu programa ait değil: sürüm tablosu yok.")
-                                      .arg(kindName(kind)));
+                                      .arg(databaseKindName(kind)));
             }
             execSql(handle, QStringLiteral("CREATE TABLE %1 (SURUM INTEGER PRIMARY KEY, "
                                            "ADI TEXT NOT NULL, UYGULANMA DATETIME NOT NULL "
@@ -114,7 +126,7 @@ void migrate(sqlite3 *handle, DatabaseKind kind)
                 execSql(handle, migration.sql);
             } catch (const db::DbError &error) {
                 throw db::DbError(QStringLiteral("%1 şema güncellemesi %2 (%3) uygulanamadı: %4")
-                                      .arg(kindName(kind)).arg(migration.version)
+                                      .arg(databaseKindName(kind)).arg(migration.version)
                                       .arg(migration.name, error.text()), error.kind());
             }
             Statement record(handle, QStringLiteral("INSERT INTO %1 (SURUM, ADI) VALUES (?1, ?2)")
@@ -139,7 +151,7 @@ void migrateFile(const QString &path, DatabaseKind kind, bool create)
     HandlePtr handle(raw);
     if (rc != SQLITE_OK) {
         throw db::DbError(QStringLiteral("%1 açılamadı: %2 (%3)")
-                              .arg(kindName(kind), path,
+                              .arg(databaseKindName(kind), path,
                                    QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc))),
                           db::DbError::Kind::LostConnection);
     }
@@ -153,7 +165,7 @@ void migrateFile(const QString &path, DatabaseKind kind, bool create)
             execSql(raw, QStringLiteral("PRAGMA journal_mode = WAL"));
         migrate(raw, kind);
     } catch (const db::DbError &error) {
-        if (error.text().startsWith(kindName(kind)))
+        if (error.text().startsWith(databaseKindName(kind)))
             throw;
         throw db::DbError(QStringLiteral("%1: %2").arg(path, error.text()), error.kind());
     }

@@ -19,6 +19,9 @@ struct Migration
     QString sql;
 };
 
+// "Sipariş veritabanı" / "ERP veritabanı", for messages.
+QString databaseKindName(DatabaseKind kind);
+
 // The scripts of a database in version order.
 QList<Migration> migrations(DatabaseKind kind);
 int latestSchemaVersion(DatabaseKind kind);

@@ -20,12 +20,6 @@ namespace {
 
 const char savepointName[] = "orvendo_yordam";
 
-QString describe(DatabaseKind kind)
-{
-    return kind == DatabaseKind::Order ? QStringLiteral("Sipariş veritabanı")
-                                       : QStringLiteral("ERP veritabanı");
-}
-
 // Reads the schema once, so that a damaged or foreign file fails here with its name, and
 // checks that the file can be written. Returns the schema version.
 int checkSchema(sqlite3 *handle, const char *schema, DatabaseKind kind)
@@ -46,7 +40,7 @@ int checkSchema(sqlite3 *handle, const char *schema, DatabaseKind kind)
         return version;
     } catch (const db::DbError &error) {
         throw db::DbError(QStringLiteral("%1 kullanılamıyor: %2. %3")
-                              .arg(describe(kind), file, error.text()),
+                              .arg(databaseKindName(kind), file, error.text()),
                           error.kind());
     }
 }
@@ -104,7 +98,7 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
                 statement.step();
             } catch (const db::DbError &error) {
                 throw db::DbError(QStringLiteral("%1 kullanılamıyor: %2. %3")
-                                      .arg(describe(DatabaseKind::Erp), erpDatabaseFile,
+                                      .arg(databaseKindName(DatabaseKind::Erp), erpDatabaseFile,
                                            error.text()),
                                   error.kind());
             }
