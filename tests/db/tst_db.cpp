@@ -34,18 +34,6 @@ INSERT INTO hareket (cari_kod, tarih, borc, alacak) VALUES
     ('C2', '2024-03-01 00:00:00', 7, 0);
 )";
 
-// Runs the call and returns the DbError it throws; fails the test when it throws none.
-template<typename Call> DbError errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const DbError &error) {
-        return error;
-    }
-    QTest::qFail("no DbError was thrown", __FILE__, __LINE__);
-    return DbError(QString());
-}
-
 } // namespace
 
 class tst_Db : public QObject

@@ -31,17 +31,6 @@ namespace {
 const char schema[] = "CREATE TABLE stok (kod TEXT, adet INTEGER);"
                       "INSERT INTO stok VALUES ('A1', 3), ('B2', 5);";
 
-template<typename Call> DbError errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const DbError &error) {
-        return error;
-    }
-    QTest::qFail("no DbError was thrown", __FILE__, __LINE__);
-    return DbError(QString());
-}
-
 // A raw connection of "another program" on the same file.
 class OtherConnection
 {

@@ -3,6 +3,7 @@
 
 #include "server/src/schema.h"
 #include "server/src/standin.h"
+#include "testdatabase.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
@@ -19,17 +20,6 @@ using db::ProcParam;
 using db::ProcParams;
 
 namespace {
-
-template<typename Call> DbError errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const DbError &error) {
-        return error;
-    }
-    QTest::qFail("no DbError was thrown", __FILE__, __LINE__);
-    return DbError(QString());
-}
 
 const QString rightsCall = QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO");
 
