@@ -68,8 +68,7 @@ void discountCeiling(sqlite3_context *context, int argc, sqlite3_value **argv)
 void eDocument(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     sqlite3_int64 count = 0;
-    if (lookup(context,
-               "SELECT COUNT(*) FROM main.TB_EBELGE WHERE BELGE_NO = ?1 AND CARI_KOD = ?2",
+    if (lookup(context, "SELECT COUNT(*) FROM main.TB_EBELGE WHERE BELGE_NO = ?1 AND CARI_KOD = ?2",
                argv, argc, &count))
         sqlite3_result_int64(context, count);
 }
@@ -127,8 +126,8 @@ void create(sqlite3 *handle, const char *name, int argc,
             void (*function)(sqlite3_context *, int, sqlite3_value **), bool deterministic)
 {
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
-    const int rc = sqlite3_create_function_v2(handle, name, argc, flags, nullptr, function,
-                                              nullptr, nullptr, nullptr);
+    const int rc = sqlite3_create_function_v2(handle, name, argc, flags, nullptr, function, nullptr,
+                                              nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw sqliteError(handle, rc);
 }

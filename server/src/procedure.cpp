@@ -21,18 +21,25 @@ QString bareName(const QString &name)
 bool parseType(const QString &word, ParamType *type)
 {
     static const QHash<QString, ParamType> types = {
-        {QStringLiteral("text"), ParamType::Text}, {QStringLiteral("varchar"), ParamType::Text},
-        {QStringLiteral("nvarchar"), ParamType::Text}, {QStringLiteral("char"), ParamType::Text},
+        {QStringLiteral("text"), ParamType::Text},
+        {QStringLiteral("varchar"), ParamType::Text},
+        {QStringLiteral("nvarchar"), ParamType::Text},
+        {QStringLiteral("char"), ParamType::Text},
         {QStringLiteral("string"), ParamType::Text},
-        {QStringLiteral("integer"), ParamType::Integer}, {QStringLiteral("int"), ParamType::Integer},
+        {QStringLiteral("integer"), ParamType::Integer},
+        {QStringLiteral("int"), ParamType::Integer},
         {QStringLiteral("smallint"), ParamType::Integer},
         {QStringLiteral("bigint"), ParamType::Integer},
-        {QStringLiteral("real"), ParamType::Real}, {QStringLiteral("float"), ParamType::Real},
-        {QStringLiteral("money"), ParamType::Real}, {QStringLiteral("decimal"), ParamType::Real},
-        {QStringLiteral("bit"), ParamType::Bit}, {QStringLiteral("boolean"), ParamType::Bit},
+        {QStringLiteral("real"), ParamType::Real},
+        {QStringLiteral("float"), ParamType::Real},
+        {QStringLiteral("money"), ParamType::Real},
+        {QStringLiteral("decimal"), ParamType::Real},
+        {QStringLiteral("bit"), ParamType::Bit},
+        {QStringLiteral("boolean"), ParamType::Bit},
         {QStringLiteral("datetime"), ParamType::DateTime},
         {QStringLiteral("date"), ParamType::DateTime},
-        {QStringLiteral("blob"), ParamType::Blob}, {QStringLiteral("image"), ParamType::Blob},
+        {QStringLiteral("blob"), ParamType::Blob},
+        {QStringLiteral("image"), ParamType::Blob},
     };
     const auto found = types.constFind(word.toLower());
     if (found == types.constEnd())
@@ -68,7 +75,8 @@ QVariant parseDefault(const QString &literal, bool *ok)
     const QString text = literal.trimmed();
     if (text.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
         return QVariant();
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) && text.endsWith(QLatin1Char('\''))) {
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('\'')) &&
+        text.endsWith(QLatin1Char('\''))) {
         QString inner = text.mid(1, text.size() - 2);
         return inner.replace(QLatin1String("''"), QLatin1String("'"));
     }
@@ -85,17 +93,25 @@ QVariant parseDefault(const QString &literal, bool *ok)
 
 db::DbError typeError(const QString &procedure, const ParamDecl &param, const QVariant &value)
 {
-    return db::DbError(QStringLiteral("%1: @%2 parametresi %3 bekliyor, verilen değer '%4'.")
-                           .arg(procedure, param.name, paramTypeName(param.type),
-                                value.toString()));
+    return db::DbError(
+        QStringLiteral("%1: @%2 parametresi %3 bekliyor, verilen değer '%4'.")
+            .arg(procedure, param.name, paramTypeName(param.type), value.toString()));
 }
 
 bool isIntegerType(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return true;
     default:
         return false;
@@ -126,8 +142,9 @@ int Procedure::indexOf(const QString &paramName) const
 
 QList<ParamDecl> parseParamList(const QString &procedureName, const QString &list)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^@(\\w+)\\s+(\\w+)(?:\\s*=\\s*('(?:[^']|'')*'|[^\\s]+))?(?:\\s+(out|output))?$"),
+    static const QRegularExpression pattern(
+        QStringLiteral(
+            "^@(\\w+)\\s+(\\w+)(?:\\s*=\\s*('(?:[^']|'')*'|[^\\s]+))?(?:\\s+(out|output))?$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     QList<ParamDecl> params;
     for (const QString &part : splitList(list)) {
@@ -199,18 +216,23 @@ Procedure parseSqlProcedure(const QString &name, const QString &fileText)
 QString paramTypeName(ParamType type)
 {
     switch (type) {
-    case ParamType::Text: return QStringLiteral("metin");
-    case ParamType::Integer: return QStringLiteral("tam sayı");
-    case ParamType::Real: return QStringLiteral("sayı");
-    case ParamType::Bit: return QStringLiteral("evet/hayır (bit)");
-    case ParamType::DateTime: return QStringLiteral("tarih");
-    case ParamType::Blob: return QStringLiteral("ikili veri");
+    case ParamType::Text:
+        return QStringLiteral("metin");
+    case ParamType::Integer:
+        return QStringLiteral("tam sayı");
+    case ParamType::Real:
+        return QStringLiteral("sayı");
+    case ParamType::Bit:
+        return QStringLiteral("evet/hayır (bit)");
+    case ParamType::DateTime:
+        return QStringLiteral("tarih");
+    case ParamType::Blob:
+        return QStringLiteral("ikili veri");
     }
     return QString();
 }
 
-QVariant coerceArgument(const QString &procedureName, const ParamDecl &param,
-                        const QVariant &value)
+QVariant coerceArgument(const QString &procedureName, const ParamDecl &param, const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
@@ -259,9 +281,11 @@ QVariant coerceArgument(const QString &procedureName, const ParamDecl &param,
         if (isIntegerType(value) || isRealType(value))
             return qlonglong(value.toDouble() != 0 ? 1 : 0);
         if (isText) {
-            if (text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            if (text == QLatin1String("1") ||
+                text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
                 return qlonglong(1);
-            if (text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            if (text == QLatin1String("0") ||
+                text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
                 return qlonglong(0);
         }
         throw typeError(procedureName, param, value);

@@ -31,9 +31,9 @@ struct Procedure
 {
     QString name;
     QList<ParamDecl> params;
-    QString sqlBody;      // SQL procedures
+    QString sqlBody;       // SQL procedures
     CppProcedure function; // C++ procedures
-    bool writes = true;   // whether the body changes data (decides how a transaction begins)
+    bool writes = true;    // whether the body changes data (decides how a transaction begins)
 
     int indexOf(const QString &paramName) const; // case-insensitive, with or without '@'
 };

@@ -1,7 +1,7 @@
 #include "procedurecall.h"
 
-#include "sqlitehandle.h"
 #include "sqliteerror.h"
+#include "sqlitehandle.h"
 
 #include <sqlite3.h>
 
@@ -14,8 +14,8 @@ namespace {
 QString variableKey(const QString &name)
 {
     QString key = name.trimmed();
-    if (key.startsWith(QLatin1Char('@')) || key.startsWith(QLatin1Char(':'))
-        || key.startsWith(QLatin1Char('$')))
+    if (key.startsWith(QLatin1Char('@')) || key.startsWith(QLatin1Char(':')) ||
+        key.startsWith(QLatin1Char('$')))
         key.remove(0, 1);
     return key.toUpper();
 }
@@ -27,7 +27,8 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 ProcedureCall::ProcedureCall(sqlite3 *handle, const Procedure &procedure)
     : m_handle(handle)
     , m_procedure(procedure)
-{}
+{
+}
 
 QVariant ProcedureCall::value(const QString &name) const
 {

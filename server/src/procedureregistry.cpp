@@ -28,8 +28,8 @@ int ProcedureRegistry::addSqlFolder(const QString &folder)
 {
     const QDir dir(folder);
     int added = 0;
-    for (const QFileInfo &file : dir.entryInfoList({QStringLiteral("*.sql")}, QDir::Files,
-                                                   QDir::Name)) {
+    for (const QFileInfo &file :
+         dir.entryInfoList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile source(file.filePath());
         if (!source.open(QIODevice::ReadOnly)) {
             throw db::DbError(QStringLiteral("Yordam dosyası okunamadı: %1 (%2)")

@@ -2,7 +2,6 @@
 
 #include "textfold.h"
 
-
 namespace server {
 
 namespace {
@@ -114,8 +113,7 @@ bool searchTextMatches(const QString &text, const QString &foldedSearchText)
     return true;
 }
 
-QString productSearchCondition(const QString &text, const QString &alias,
-                               const QString &parameter)
+QString productSearchCondition(const QString &text, const QString &alias, const QString &parameter)
 {
     if (searchWords(text).isEmpty())
         return QStringLiteral("1");

@@ -18,7 +18,8 @@ namespace server {
 // finds "FREN BALATASI", "0986-452" finds the code "0 986 452 041".
 //
 // In SQL (procedures) with the search text in @METIN:
-//   WHERE s.rowid IN (SELECT rowid FROM tb_stokarama WHERE tb_stokarama MATCH af_AramaIfadesi(@METIN))
+//   WHERE s.rowid IN (SELECT rowid FROM tb_stokarama WHERE tb_stokarama MATCH
+//   af_AramaIfadesi(@METIN))
 //     AND af_AramaUyar(@METIN, s.ARAMA_METNI)
 // af_AramaIfadesi() is NULL when no word has three characters; then only the second condition
 // can be used (a scan). productSearchCondition() picks the right form.
@@ -43,7 +44,6 @@ bool searchTextMatches(const QString &text, const QString &foldedSearchText);
 // A condition over tb_stoksabit (under `alias`) for the search text bound as `parameter`
 // (e.g. "@METIN"): through the index when the text has a word of three characters, a scan
 // otherwise, "1" when the text has no words. The text itself is never part of the SQL.
-QString productSearchCondition(const QString &text, const QString &alias,
-                               const QString &parameter);
+QString productSearchCondition(const QString &text, const QString &alias, const QString &parameter);
 
 } // namespace server

@@ -92,7 +92,8 @@ int schemaVersion(sqlite3 *handle, const char *schemaName)
     const QString schema = QString::fromLatin1(schemaName);
     const QVariant exists = queryValue(
         handle, QStringLiteral("SELECT COUNT(*) FROM \"%1\".sqlite_schema WHERE type = 'table' "
-                               "AND name = '%2'").arg(schema, QLatin1String(versionTable)));
+                               "AND name = '%2'")
+                    .arg(schema, QLatin1String(versionTable)));
     if (exists.toInt() == 0)
         return -1;
     return queryValue(handle, QStringLiteral("SELECT COALESCE(MAX(SURUM), 0) FROM \"%1\".%2")
@@ -107,8 +108,9 @@ void migrate(sqlite3 *handle, DatabaseKind kind)
     try {
         int current = schemaVersion(handle, "main");
         if (current < 0) {
-            const int objects = queryValue(handle, QStringLiteral(
-                "SELECT COUNT(*) FROM main.sqlite_schema")).toInt();
+            const int objects =
+                queryValue(handle, QStringLiteral("SELECT COUNT(*) FROM main.sqlite_schema"))
+                    .toInt();
             if (objects > 0) {
                 throw db::DbError(QStringLiteral("%1 bu programa ait değil: sürüm tablosu yok.")
                                       .arg(databaseKindName(kind)));
@@ -126,8 +128,10 @@ void migrate(sqlite3 *handle, DatabaseKind kind)
                 execSql(handle, migration.sql);
             } catch (const db::DbError &error) {
                 throw db::DbError(QStringLiteral("%1 şema güncellemesi %2 (%3) uygulanamadı: %4")
-                                      .arg(databaseKindName(kind)).arg(migration.version)
-                                      .arg(migration.name, error.text()), error.kind());
+                                      .arg(databaseKindName(kind))
+                                      .arg(migration.version)
+                                      .arg(migration.name, error.text()),
+                                  error.kind());
             }
             Statement record(handle, QStringLiteral("INSERT INTO %1 (SURUM, ADI) VALUES (?1, ?2)")
                                          .arg(QLatin1String(versionTable)));
@@ -150,10 +154,11 @@ void migrateFile(const QString &path, DatabaseKind kind, bool create)
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
     HandlePtr handle(raw);
     if (rc != SQLITE_OK) {
-        throw db::DbError(QStringLiteral("%1 açılamadı: %2 (%3)")
-                              .arg(databaseKindName(kind), path,
-                                   QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc))),
-                          db::DbError::Kind::LostConnection);
+        throw db::DbError(
+            QStringLiteral("%1 açılamadı: %2 (%3)")
+                .arg(databaseKindName(kind), path,
+                     QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc))),
+            db::DbError::Kind::LostConnection);
     }
     try {
         sqlite3_busy_timeout(raw, 10000);
@@ -188,7 +193,8 @@ db::ConnectionSettings createDatabases(const QString &folder)
     const QDir dir(folder);
     db::ConnectionSettings settings;
     settings.engine = db::Engine::Embedded;
-    settings.orderDatabaseFile = QFileInfo(dir.filePath(orderDatabaseFileName())).absoluteFilePath();
+    settings.orderDatabaseFile =
+        QFileInfo(dir.filePath(orderDatabaseFileName())).absoluteFilePath();
     settings.erpDatabaseFile = QFileInfo(dir.filePath(erpDatabaseFileName())).absoluteFilePath();
     migrateFile(settings.orderDatabaseFile, DatabaseKind::Order, true);
     migrateFile(settings.erpDatabaseFile, DatabaseKind::Erp, true);

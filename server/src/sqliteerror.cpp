@@ -12,16 +12,19 @@ db::DbError sqliteError(sqlite3 *handle, int resultCode, const QString &text)
 
     switch (resultCode & 0xff) {
     case SQLITE_NOTADB:
-        return db::DbError(QStringLiteral("Dosya bir veritabanı değil ya da bozuk (%1).").arg(detail));
+        return db::DbError(
+            QStringLiteral("Dosya bir veritabanı değil ya da bozuk (%1).").arg(detail));
     case SQLITE_CORRUPT:
         return db::DbError(QStringLiteral("Veritabanı dosyası bozuk (%1).").arg(detail));
     case SQLITE_READONLY:
         return db::DbError(
-            QStringLiteral("Veritabanı dosyasına yazılamıyor, dosya salt okunur (%1).").arg(detail));
+            QStringLiteral("Veritabanı dosyasına yazılamıyor, dosya salt okunur (%1).")
+                .arg(detail));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return db::DbError(QStringLiteral("Veritabanı başka bir işlem tarafından kilitli, "
-                                          "biraz sonra tekrar deneyin (%1).").arg(detail));
+                                          "biraz sonra tekrar deneyin (%1).")
+                               .arg(detail));
     case SQLITE_INTERRUPT:
         return db::DbError(QStringLiteral("Komut zaman aşımına uğradı (%1).").arg(detail),
                            db::DbError::Kind::Timeout);

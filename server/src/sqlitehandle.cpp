@@ -40,7 +40,8 @@ void execSql(sqlite3 *handle, const QString &sql)
     char *message = nullptr;
     const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-        const QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString text =
+            message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(message);
         throw sqliteError(handle, rc, text);
     }
@@ -56,25 +57,33 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &given)
 {
     const QVariant value = db::toEmbeddedValue(given);
     // Null texts and byte arrays are NULL, as the Qt SQL drivers bind them.
-    if (!value.isValid() || value.isNull()
-        || (value.typeId() == QMetaType::QString && value.toString().isNull())
-        || (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull()))
+    if (!value.isValid() || value.isNull() ||
+        (value.typeId() == QMetaType::QString && value.toString().isNull()) ||
+        (value.typeId() == QMetaType::QByteArray && value.toByteArray().isNull()))
         return sqlite3_bind_null(statement, index);
     switch (value.typeId()) {
     case QMetaType::Bool:
         return sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Long:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::UChar:
-    case QMetaType::SChar: case QMetaType::ULong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::ULong:
         return sqlite3_bind_int64(statement, index, value.toLongLong());
     case QMetaType::ULongLong:
         return sqlite3_bind_int64(statement, index, qint64(value.toULongLong()));
-    case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return sqlite3_bind_double(statement, index, value.toDouble());
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
-        return sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                   SQLITE_TRANSIENT);
+        return sqlite3_bind_blob64(statement, index, bytes.constData(),
+                                   sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
     }
     default: {
         const QByteArray text = value.toString().toUtf8();
@@ -101,8 +110,8 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
         const int size = sqlite3_column_bytes(statement, column);
         const char *declType = sqlite3_column_decltype(statement, column);
         const QString value = QString::fromUtf8(reinterpret_cast<const char *>(text), size);
-        if (size == 19 && (!declType || isDateDeclType(declType))
-            && db::isEmbeddedDateText(value)) {
+        if (size == 19 && (!declType || isDateDeclType(declType)) &&
+            db::isEmbeddedDateText(value)) {
             const QDateTime when = db::fromEmbeddedDateText(value);
             if (when.isValid())
                 return QVariant(when);
@@ -118,8 +127,8 @@ Statement::Statement(sqlite3 *handle, const QString &sql)
     : m_handle(handle)
 {
     const QByteArray text = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_statement,
-                                      nullptr);
+    const int rc =
+        sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &m_statement, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;

@@ -30,8 +30,8 @@ int checkSchema(sqlite3 *handle, const char *schema, DatabaseKind kind)
             throw sqliteError(handle, SQLITE_READONLY,
                               QStringLiteral("attempt to write a readonly database"));
         }
-        queryValue(handle, QStringLiteral("PRAGMA \"%1\".schema_version")
-                               .arg(QString::fromLatin1(schema)));
+        queryValue(handle,
+                   QStringLiteral("PRAGMA \"%1\".schema_version").arg(QString::fromLatin1(schema)));
         const int version = schemaVersion(handle, schema);
         if (version < 0) {
             throw db::DbError(QStringLiteral("dosya boş ya da bu programın veritabanı değil "
@@ -88,19 +88,19 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
     if (attach) {
         if (!sqlite3_db_filename(handle, "erp")) {
             if (!QFileInfo(erpDatabaseFile).isFile()) {
-                throw db::DbError(QStringLiteral("ERP veritabanı dosyası bulunamadı: %1")
-                                      .arg(erpDatabaseFile),
-                                  db::DbError::Kind::LostConnection);
+                throw db::DbError(
+                    QStringLiteral("ERP veritabanı dosyası bulunamadı: %1").arg(erpDatabaseFile),
+                    db::DbError::Kind::LostConnection);
             }
             try {
                 Statement statement(handle, QStringLiteral("ATTACH DATABASE ?1 AS erp"));
                 statement.bind(1, QFileInfo(erpDatabaseFile).absoluteFilePath());
                 statement.step();
             } catch (const db::DbError &error) {
-                throw db::DbError(QStringLiteral("%1 kullanılamıyor: %2. %3")
-                                      .arg(databaseKindName(DatabaseKind::Erp), erpDatabaseFile,
-                                           error.text()),
-                                  error.kind());
+                throw db::DbError(
+                    QStringLiteral("%1 kullanılamıyor: %2. %3")
+                        .arg(databaseKindName(DatabaseKind::Erp), erpDatabaseFile, error.text()),
+                    error.kind());
             }
         }
         erpVersion = checkSchema(handle, "erp", DatabaseKind::Erp);
@@ -147,11 +147,14 @@ db::ResultSet StandIn::callProcedure(sqlite3 *handle, const QString &name, db::P
         if (arg.name.trimmed().isEmpty()) {
             if (namedSeen) {
                 throw db::DbError(QStringLiteral("%1: adsız argümanlar adlı argümanlardan önce "
-                                                 "gelmelidir.").arg(procName));
+                                                 "gelmelidir.")
+                                      .arg(procName));
             }
             if (position >= params.size()) {
                 throw db::DbError(QStringLiteral("%1: en fazla %2 argüman alır, %3 verildi.")
-                                      .arg(procName).arg(params.size()).arg(args.size()));
+                                      .arg(procName)
+                                      .arg(params.size())
+                                      .arg(args.size()));
             }
             index = position++;
         } else {
@@ -166,8 +169,8 @@ db::ResultSet StandIn::callProcedure(sqlite3 *handle, const QString &name, db::P
         if (supplied.at(index))
             throw db::DbError(QStringLiteral("%1: @%2 iki kez verildi.").arg(procName, param.name));
         if (arg.direction != db::ProcParam::Direction::In && !param.output) {
-            throw db::DbError(QStringLiteral("%1: @%2 bir çıkış parametresi değil.")
-                                  .arg(procName, param.name));
+            throw db::DbError(
+                QStringLiteral("%1: @%2 bir çıkış parametresi değil.").arg(procName, param.name));
         }
         supplied[index] = true;
         target[i] = index;
@@ -181,8 +184,8 @@ db::ResultSet StandIn::callProcedure(sqlite3 *handle, const QString &name, db::P
             continue;
         const ParamDecl &param = params.at(p);
         if (!param.hasDefault && !param.output) {
-            throw db::DbError(QStringLiteral("%1: @%2 parametresi verilmedi.")
-                                  .arg(procName, param.name));
+            throw db::DbError(
+                QStringLiteral("%1: @%2 parametresi verilmedi.").arg(procName, param.name));
         }
         call.setValue(param.name, param.defaultValue);
     }
@@ -199,7 +202,8 @@ db::ResultSet StandIn::callProcedure(sqlite3 *handle, const QString &name, db::P
                 sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
         } else {
             // Fails harmlessly when SQLite has already rolled the whole transaction back.
-            const QByteArray text = QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint).toUtf8();
+            const QByteArray text =
+                QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(savepoint).toUtf8();
             sqlite3_exec(handle, text.constData(), nullptr, nullptr, nullptr);
         }
     };

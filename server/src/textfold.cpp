@@ -10,28 +10,71 @@ namespace {
 char foldedLatin(char32_t c)
 {
     switch (c) {
-    case 0x015E: case 0x015F: case 0x00DE: case 0x00FE: // Ş ş Þ þ
+    case 0x015E:
+    case 0x015F:
+    case 0x00DE:
+    case 0x00FE: // Ş ş Þ þ
         return 'S';
-    case 0x0130: case 0x0131: case 0x00DD: case 0x00FD: // İ ı Ý ý
-    case 0x00CC: case 0x00CD: case 0x00CE: case 0x00CF:
-    case 0x00EC: case 0x00ED: case 0x00EE: case 0x00EF:
+    case 0x0130:
+    case 0x0131:
+    case 0x00DD:
+    case 0x00FD: // İ ı Ý ý
+    case 0x00CC:
+    case 0x00CD:
+    case 0x00CE:
+    case 0x00CF:
+    case 0x00EC:
+    case 0x00ED:
+    case 0x00EE:
+    case 0x00EF:
         return 'I';
-    case 0x011E: case 0x011F: case 0x00D0: case 0x00F0: // Ğ ğ Ð ð
+    case 0x011E:
+    case 0x011F:
+    case 0x00D0:
+    case 0x00F0: // Ğ ğ Ð ð
         return 'G';
-    case 0x00C7: case 0x00E7: // Ç ç
+    case 0x00C7:
+    case 0x00E7: // Ç ç
         return 'C';
-    case 0x00D6: case 0x00F6: // Ö ö
-    case 0x00D2: case 0x00D3: case 0x00D4: case 0x00D5:
-    case 0x00F2: case 0x00F3: case 0x00F4: case 0x00F5:
+    case 0x00D6:
+    case 0x00F6: // Ö ö
+    case 0x00D2:
+    case 0x00D3:
+    case 0x00D4:
+    case 0x00D5:
+    case 0x00F2:
+    case 0x00F3:
+    case 0x00F4:
+    case 0x00F5:
         return 'O';
-    case 0x00DC: case 0x00FC: // Ü ü
-    case 0x00D9: case 0x00DA: case 0x00DB: case 0x00F9: case 0x00FA: case 0x00FB:
+    case 0x00DC:
+    case 0x00FC: // Ü ü
+    case 0x00D9:
+    case 0x00DA:
+    case 0x00DB:
+    case 0x00F9:
+    case 0x00FA:
+    case 0x00FB:
         return 'U';
-    case 0x00C0: case 0x00C1: case 0x00C2: case 0x00C3: case 0x00C4:
-    case 0x00E0: case 0x00E1: case 0x00E2: case 0x00E3: case 0x00E4:
+    case 0x00C0:
+    case 0x00C1:
+    case 0x00C2:
+    case 0x00C3:
+    case 0x00C4:
+    case 0x00E0:
+    case 0x00E1:
+    case 0x00E2:
+    case 0x00E3:
+    case 0x00E4:
         return 'A';
-    case 0x00C8: case 0x00C9: case 0x00CA: case 0x00CB:
-    case 0x00E8: case 0x00E9: case 0x00EA: case 0x00EB:
+    case 0x00C8:
+    case 0x00C9:
+    case 0x00CA:
+    case 0x00CB:
+    case 0x00E8:
+    case 0x00E9:
+    case 0x00EA:
+    case 0x00EB:
         return 'E';
     default:
         return 0;
@@ -60,7 +103,9 @@ void appendUtf8(std::string &out, char32_t c)
 // Decodes one code point at text[i], advancing i; malformed bytes come back as U+FFFD.
 char32_t nextCodePoint(std::string_view text, size_t &i)
 {
-    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto byte = [&](size_t at) {
+        return static_cast<unsigned char>(text[at]);
+    };
     const unsigned char lead = byte(i);
     int length = 0;
     char32_t c = 0;

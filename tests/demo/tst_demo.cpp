@@ -74,16 +74,22 @@ void TestDemo::shellListsEveryTableAndView_data()
 {
     QTest::addColumn<bool>("order");
     QTest::addColumn<QString>("objects");
-    QTest::newRow("order database") << true << QStringLiteral(
-        "tb_ayarlar tb_carisabit tb_cariyetki tb_plasiyer tb_plasiyerkisit tb_kategori tb_marka "
-        "tb_aracmodel tb_stoksabit tb_stokarama tb_stokarac tb_stokoem tb_depo tb_stokdepo "
-        "tb_kosuliskonto tb_kampanya TB_DOVIZ TB_SUBELER tb_sepet TB_ARAMA tb_tamamlayici_urun "
-        "tb_tamamlayici_urundetay tb_snlps_DigerOdemeSistemleri TB_EBELGE tb_semasurum "
-        "VW_STOKDURUM VW_CARI VW_LISTE VW_MARKA VW_SATIS VW_SEPETSATIR vw_pls_aciksepet "
-        "vw_musteri_aciksepet vw_tamamlayici_grupstok");
-    QTest::newRow("ERP database") << false << QStringLiteral(
-        "TBLSIPAMAS TBLSIPATRA TBLSTOKBIL TBLEVRAK TBLCASABIT TBLCAHAR tb_semasurum VW_CARIBAKIYE "
-        "VW_MUSTERI_SIPARIS VW_SIPARIS_TESLIM");
+    QTest::newRow("order database")
+        << true
+        << QStringLiteral(
+               "tb_ayarlar tb_carisabit tb_cariyetki tb_plasiyer tb_plasiyerkisit tb_kategori "
+               "tb_marka "
+               "tb_aracmodel tb_stoksabit tb_stokarama tb_stokarac tb_stokoem tb_depo tb_stokdepo "
+               "tb_kosuliskonto tb_kampanya TB_DOVIZ TB_SUBELER tb_sepet TB_ARAMA "
+               "tb_tamamlayici_urun "
+               "tb_tamamlayici_urundetay tb_snlps_DigerOdemeSistemleri TB_EBELGE tb_semasurum "
+               "VW_STOKDURUM VW_CARI VW_LISTE VW_MARKA VW_SATIS VW_SEPETSATIR vw_pls_aciksepet "
+               "vw_musteri_aciksepet vw_tamamlayici_grupstok");
+    QTest::newRow("ERP database") << false
+                                  << QStringLiteral(
+                                         "TBLSIPAMAS TBLSIPATRA TBLSTOKBIL TBLEVRAK TBLCASABIT "
+                                         "TBLCAHAR tb_semasurum VW_CARIBAKIYE "
+                                         "VW_MUSTERI_SIPARIS VW_SIPARIS_TESLIM");
 }
 
 void TestDemo::shellListsEveryTableAndView()
@@ -93,24 +99,25 @@ void TestDemo::shellListsEveryTableAndView()
     const QString file = order ? m_summary.orderDatabaseFile : m_summary.erpDatabaseFile;
     if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
         QSKIP("the sqlite3 shell is not installed (scripts/deps installs it)");
-    const QStringList listed = shell(file, QStringLiteral(".tables"))
-                                   .split(QRegularExpression(QStringLiteral("\\s+")),
-                                          Qt::SkipEmptyParts);
+    const QStringList listed =
+        shell(file, QStringLiteral(".tables"))
+            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString &object : objects.split(QLatin1Char(' '))) {
         QVERIFY2(listed.contains(object, Qt::CaseInsensitive),
                  qPrintable(object + QStringLiteral(" missing from: ") + listed.join(' ')));
     }
     // The shell reads the rows too, views included.
-    const QString count = shell(file, order ? QStringLiteral("SELECT COUNT(*) FROM VW_LISTE;")
-                                            : QStringLiteral("SELECT COUNT(*) FROM VW_CARIBAKIYE;"));
+    const QString count =
+        shell(file, order ? QStringLiteral("SELECT COUNT(*) FROM VW_LISTE;")
+                          : QStringLiteral("SELECT COUNT(*) FROM VW_CARIBAKIYE;"));
     QCOMPARE(count.trimmed().toInt(), order ? 600 : m_summary.accounts);
 }
 
 void TestDemo::loginsAreStoredAsDigests()
 {
     db::Connection &db = connection();
-    const db::ResultSet dealer = db.query(
-        QStringLiteral("select sifre1,sifre2,sifre3,sifre4 from tb_carisabit where cari_kod='120.34.001'"));
+    const db::ResultSet dealer = db.query(QStringLiteral(
+        "select sifre1,sifre2,sifre3,sifre4 from tb_carisabit where cari_kod='120.34.001'"));
     QCOMPARE(dealer.rowCount(), 1);
     QCOMPARE(dealer.value(0, QStringLiteral("sifre1")).toString(),
              Md5Hex(server::demo::demoDealerPassword(1)));
@@ -130,35 +137,45 @@ void TestDemo::loginsAreStoredAsDigests()
         QCOMPARE(users.value(row, 1).toString(), expected);
         QCOMPARE(users.value(row, 2).toInt(), login == QLatin1String("MERKEZ") ? 2 : 1);
     }
-    QCOMPARE(logins, QStringList({"BOLGE1", "MERKEZ", "PLS01", "PLS02", "PLS03", "PLS04", "PLS05"}));
-    const db::ResultSet restriction = db.query(QStringLiteral(
-        "SELECT PLASIYER_KODU FROM tb_plasiyerkisit WHERE plasiyer_giris_kodu='BOLGE1' ORDER BY 1"));
+    QCOMPARE(logins,
+             QStringList({"BOLGE1", "MERKEZ", "PLS01", "PLS02", "PLS03", "PLS04", "PLS05"}));
+    const db::ResultSet restriction =
+        db.query(QStringLiteral("SELECT PLASIYER_KODU FROM tb_plasiyerkisit WHERE "
+                                "plasiyer_giris_kodu='BOLGE1' ORDER BY 1"));
     QCOMPARE(restriction.rowCount(), 2);
 }
 
 void TestDemo::catalogueIsComplete()
 {
     db::Connection &db = connection();
-    const auto count = [&](const QString &sql) { return db.query(sql).value(0, 0).toInt(); };
+    const auto count = [&](const QString &sql) {
+        return db.query(sql).value(0, 0).toInt();
+    };
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")), 600);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit WHERE ARAMA_METNI = ''")), 0);
-    QVERIFY(count(QStringLiteral("SELECT COUNT(DISTINCT MUADILID) FROM tb_stoksabit WHERE MUADILID <> 0")) > 10);
+    QVERIFY(count(QStringLiteral(
+                "SELECT COUNT(DISTINCT MUADILID) FROM tb_stoksabit WHERE MUADILID <> 0")) > 10);
     QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM TBLEVRAK")) >= 12);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit s WHERE IMG = 1 AND NOT EXISTS "
-                                  "(SELECT 1 FROM TBLEVRAK e WHERE e.KOD = s.STOK_KODU)")), 0);
+    QCOMPARE(
+        count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit s WHERE IMG = 1 AND NOT EXISTS "
+                             "(SELECT 1 FROM TBLEVRAK e WHERE e.KOD = s.STOK_KODU)")),
+        0);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit s WHERE NOT EXISTS "
                                   "(SELECT 1 FROM tb_stokdepo d WHERE d.STOK_KODU = s.STOK_KODU "
-                                  "AND d.DEPO_KODU = 1)")), 0);
+                                  "AND d.DEPO_KODU = 1)")),
+             0);
     QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM VW_CARIBAKIYE WHERE BAKIYE_R <> 0")) > 0);
     QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM vw_musteri_aciksepet")) > 0);
     QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM vw_tamamlayici_grupstok")) > 0);
     QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM TBLSIPATRA WHERE STHAR_GCKOD = 'C'")) > 0);
 
     // The pictures are real PNGs.
-    const db::ResultSet picture = db.query(QStringLiteral(
-        "SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD"),
-        {{QStringLiteral("KOD"), db.query(QStringLiteral(
-              "SELECT STOK_KODU FROM tb_stoksabit WHERE IMG = 1 LIMIT 1")).value(0, 0)}});
+    const db::ResultSet picture = db.query(
+        QStringLiteral(
+            "SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  WHERE KOD=:KOD"),
+        {{QStringLiteral("KOD"),
+          db.query(QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE IMG = 1 LIMIT 1"))
+              .value(0, 0)}});
     QVERIFY(picture.rowCount() >= 1);
     QCOMPARE(picture.value(0, QStringLiteral("UZANTI")).toString(), QStringLiteral("PNG"));
     QVERIFY(picture.value(0, QStringLiteral("BILGI")).toByteArray().startsWith("\x89PNG"));

@@ -64,9 +64,11 @@ int runWriter(const QString &orderFile, const QString &erpFile, int rows, const 
             connection.execute(
                 QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE) "
                                "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"),
-                {{QStringLiteral("KULLID"), tag}, {QStringLiteral("TERMINALNO"), 1},
+                {{QStringLiteral("KULLID"), tag},
+                 {QStringLiteral("TERMINALNO"), 1},
                  {QStringLiteral("KISIT1"), QStringLiteral("[Hızlı Arama]->{%1} ").arg(i)},
-                 {QStringLiteral("SONUC"), i}, {QStringLiteral("AKTIFSURE"), 1.5}});
+                 {QStringLiteral("SONUC"), i},
+                 {QStringLiteral("AKTIFSURE"), 1.5}});
             if (inTransaction)
                 connection.commit();
         }
@@ -153,11 +155,13 @@ QString TestServer::schemaDump(const QString &file)
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(handle,
                        "SELECT type || ' ' || name || ' ' || COALESCE(sql, '') FROM sqlite_schema "
-                       "ORDER BY type, name", -1, &statement, nullptr);
+                       "ORDER BY type, name",
+                       -1, &statement, nullptr);
     QString dump;
     while (sqlite3_step(statement) == SQLITE_ROW)
-        dump += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)))
-                + QLatin1Char('\n');
+        dump +=
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))) +
+            QLatin1Char('\n');
     sqlite3_finalize(statement);
     sqlite3_close(handle);
     return dump;
@@ -179,10 +183,11 @@ void TestServer::schemaAppliesOnceAndAgainUnchanged()
 
     db::Connection connection(second);
     connection.open();
-    const db::ResultSet versions = connection.query(
-        QStringLiteral("SELECT COUNT(*), MAX(SURUM) FROM tb_semasurum"));
+    const db::ResultSet versions =
+        connection.query(QStringLiteral("SELECT COUNT(*), MAX(SURUM) FROM tb_semasurum"));
     QCOMPARE(versions.value(0, 0).toInt(), server::migrations(server::DatabaseKind::Order).size());
-    QCOMPARE(versions.value(0, 1).toInt(), server::latestSchemaVersion(server::DatabaseKind::Order));
+    QCOMPARE(versions.value(0, 1).toInt(),
+             server::latestSchemaVersion(server::DatabaseKind::Order));
     const db::ResultSet settings = connection.query(QStringLiteral("select * from tb_ayarlar"));
     QCOMPARE(settings.rowCount(), 1);
     QVERIFY(!settings.value(0, QStringLiteral("VERSIYON")).toString().isEmpty());
@@ -192,76 +197,106 @@ void TestServer::columnsAsTheClientNamesThem_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("columns");
-    QTest::newRow("tb_ayarlar") << QStringLiteral("tb_ayarlar") << QStringLiteral(
-        "teccat_adres,ISKATALOG,KATALOG_NAME,VTSUNUCU_ADRES,VTSUNUCU_USER,VTSUNUCU_PASSWORD,"
-        "vtsunucu_dbase,WEBADRESI,SERINO,VERSIYON,YAZIHIZI,ISK1NAME,ISK2NAME,ISK3NAME,ISK4NAME,"
-        "ISK5NAME,ISK6NAME,ISK7NAME,KMPISKONTOSU,CEPISKNAME,DOVIZ_ISVISIBLE,HDOKUM_ISPASSWORD,"
-        "ISIRSALIYE,FATURA_KILIT,ISSEPETSORGU,ISPRINTCHECK,FATURA_MESAJ,TUM_KILIT,TUM_MESAJ,"
-        "PRG_BASLIK,ISMINSIPARIS,ISPLSCHANGE,IS_SIPARISLIMIT,IS_KARGOLIMIT,SIPARIS_LIMITMESAJ,"
-        "KARGO_LIMITMESAJ,SIPARIS_LIMITTUTAR,KARGO_LIMITTUTAR,YASLANDIRMA,IRSALIYE_OZELDIZAYN,"
-        "ISSIPARISBAKIYE,WEBOEM,BANNER_SURE,BANNER_TEKRAR,YAZI_TEKRAR,VADE_UYARI,VADE_ALTLIMIT,"
-        "VADE_GECMISGUN,VADE_MESAJ,ISBAKIYETAKIBI,ISKALEMNOT,COKLUCARI,PROJE_KODU,IS_PROJE,"
-        "AKTARIM_TIPI,DEK_SERINO,IS_AKTARIM,MUADILVARYOK,EKRAN_KARARTMA,MUADIL_AYRIEKRAN,"
-        "PRG_BILGI,IS_COKLUSUBE,PUAN_AKTIF,PUAN_URUN,MUADILCOKLUEKLEME,SIPARIS_DEGISIM,"
-        "SIPARIS_ISKONTODEGISTIREMESIN,SANALPOS_EXTERNAL,IADE_AKTIF,IADEURL,SANALPOS_ISACTIVE,"
-        "SANALPOS_WEB_ADRESYENI,SERIOTOGELSIN,MUHASEBEONAY,YASLANDIRMACIKSIN,MUSTERIISIM,"
-        "YURUYENYAZI,POS_IMAGE,ALTBANNER,FIYATSEKMESI,MUADILGELSIN,SIPARIS_UYARISI,USTBANNER,"
-        "SUBE_KODU,DEPO_KODU,SUBE_ADI");
+    QTest::newRow("tb_ayarlar")
+        << QStringLiteral("tb_ayarlar")
+        << QStringLiteral(
+               "teccat_adres,ISKATALOG,KATALOG_NAME,VTSUNUCU_ADRES,VTSUNUCU_USER,VTSUNUCU_PASSWORD,"
+               "vtsunucu_dbase,WEBADRESI,SERINO,VERSIYON,YAZIHIZI,ISK1NAME,ISK2NAME,ISK3NAME,"
+               "ISK4NAME,"
+               "ISK5NAME,ISK6NAME,ISK7NAME,KMPISKONTOSU,CEPISKNAME,DOVIZ_ISVISIBLE,HDOKUM_"
+               "ISPASSWORD,"
+               "ISIRSALIYE,FATURA_KILIT,ISSEPETSORGU,ISPRINTCHECK,FATURA_MESAJ,TUM_KILIT,TUM_MESAJ,"
+               "PRG_BASLIK,ISMINSIPARIS,ISPLSCHANGE,IS_SIPARISLIMIT,IS_KARGOLIMIT,SIPARIS_"
+               "LIMITMESAJ,"
+               "KARGO_LIMITMESAJ,SIPARIS_LIMITTUTAR,KARGO_LIMITTUTAR,YASLANDIRMA,IRSALIYE_"
+               "OZELDIZAYN,"
+               "ISSIPARISBAKIYE,WEBOEM,BANNER_SURE,BANNER_TEKRAR,YAZI_TEKRAR,VADE_UYARI,VADE_"
+               "ALTLIMIT,"
+               "VADE_GECMISGUN,VADE_MESAJ,ISBAKIYETAKIBI,ISKALEMNOT,COKLUCARI,PROJE_KODU,IS_PROJE,"
+               "AKTARIM_TIPI,DEK_SERINO,IS_AKTARIM,MUADILVARYOK,EKRAN_KARARTMA,MUADIL_AYRIEKRAN,"
+               "PRG_BILGI,IS_COKLUSUBE,PUAN_AKTIF,PUAN_URUN,MUADILCOKLUEKLEME,SIPARIS_DEGISIM,"
+               "SIPARIS_ISKONTODEGISTIREMESIN,SANALPOS_EXTERNAL,IADE_AKTIF,IADEURL,SANALPOS_"
+               "ISACTIVE,"
+               "SANALPOS_WEB_ADRESYENI,SERIOTOGELSIN,MUHASEBEONAY,YASLANDIRMACIKSIN,MUSTERIISIM,"
+               "YURUYENYAZI,POS_IMAGE,ALTBANNER,FIYATSEKMESI,MUADILGELSIN,SIPARIS_UYARISI,"
+               "USTBANNER,"
+               "SUBE_KODU,DEPO_KODU,SUBE_ADI");
     const QString layout = QStringLiteral(
         "kl_baslik,kl_carpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,kl_TedarikciDurum,"
         "kl_birim,kl_min_siparisadet,kl_stok_durumu,kl_bakiye,kl_liste_fiyati,kl_ureticikodu,"
         "kl_stoknot,kl_isk1,kl_isk2,kl_isk3,kl_isk4,kl_isk5,kl_isk6,kl_isk7,kl_net_maliyet,"
         "kl_kdv_dahil_net_maliyet,kl_sizin_fiyatiniz,kl_muadil,kl_tamamlayici,kl_kampanya_fiyati,"
         "kl_rafkodu,kl_kampanya,kl_dovizfiat,kl_doviztipi,KL_KOLIADEDI");
-    QTest::newRow("tb_carisabit") << QStringLiteral("tb_carisabit") << QStringLiteral(
-        "cari_kod,sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,sifre11,"
-        "sifre12,KOSUL_KODU,PLASIYER_KODU,CARI_ISIM,ADRES1,IL,ILCE,CARICARPAN,vade,") + layout;
+    QTest::newRow("tb_carisabit")
+        << QStringLiteral("tb_carisabit")
+        << QStringLiteral(
+               "cari_kod,sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8,sifre9,sifre10,"
+               "sifre11,"
+               "sifre12,KOSUL_KODU,PLASIYER_KODU,CARI_ISIM,ADRES1,IL,ILCE,CARICARPAN,vade,") +
+               layout;
     QTest::newRow("tb_plasiyer") << QStringLiteral("tb_plasiyer")
                                  << QStringLiteral("plasiyer_giris_kodu,sifre,") + layout;
-    QTest::newRow("tb_sepet") << QStringLiteral("tb_sepet") << QStringLiteral(
-        "inckeyno,cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,"
-        "kayit_id,sp_not,OZELFIYAT,sp_onay,kayit_zamani");
+    QTest::newRow("tb_sepet")
+        << QStringLiteral("tb_sepet")
+        << QStringLiteral(
+               "inckeyno,cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,"
+               "kayit_id,sp_not,OZELFIYAT,sp_onay,kayit_zamani");
     QTest::newRow("tb_stoksabit") << QStringLiteral("tb_stoksabit")
-                                  << QStringLiteral("stok_kodu,MUADILID,ONCEKI_KOD,alis_fiat1,Stok_adi");
+                                  << QStringLiteral(
+                                         "stok_kodu,MUADILID,ONCEKI_KOD,alis_fiat1,Stok_adi");
     QTest::newRow("TB_ARAMA") << QStringLiteral("TB_ARAMA")
                               << QStringLiteral("KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE,ZAMANI");
-    QTest::newRow("TB_DOVIZ") << QStringLiteral("TB_DOVIZ") << QStringLiteral("DOVIZ_ID,DOVIZ_DEGER");
+    QTest::newRow("TB_DOVIZ") << QStringLiteral("TB_DOVIZ")
+                              << QStringLiteral("DOVIZ_ID,DOVIZ_DEGER");
     QTest::newRow("TB_SUBELER") << QStringLiteral("TB_SUBELER")
                                 << QStringLiteral("SUBE_KODU,DEPO_KODU,SUBE_ADI");
-    QTest::newRow("tb_tamamlayici_urun") << QStringLiteral("tb_tamamlayici_urun")
-                                         << QStringLiteral("tamamlayici_id,aciklama");
-    QTest::newRow("tb_tamamlayici_urundetay") << QStringLiteral("tb_tamamlayici_urundetay")
-                                              << QStringLiteral("tamamlayici_id,stok_kodu");
+    QTest::newRow("tb_tamamlayici_urun")
+        << QStringLiteral("tb_tamamlayici_urun") << QStringLiteral("tamamlayici_id,aciklama");
+    QTest::newRow("tb_tamamlayici_urundetay")
+        << QStringLiteral("tb_tamamlayici_urundetay") << QStringLiteral("tamamlayici_id,stok_kodu");
     QTest::newRow("tb_snlps_DigerOdemeSistemleri")
-        << QStringLiteral("tb_snlps_DigerOdemeSistemleri") << QStringLiteral("ISAKTIF,SISTEM_ADI,URL");
-    QTest::newRow("VW_CARI") << QStringLiteral("VW_CARI") << QStringLiteral(
-        "cari_kod,cari_isim,adres1,il,ilce,tel1,cari_durumu,AYNICARI,IS_KARGOLIMIT,KOSUL_KODU");
-    QTest::newRow("VW_CARIBAKIYE") << QStringLiteral("VW_CARIBAKIYE") << QStringLiteral(
-        "cari_kod,cari_isim,tel1,il,ilce,BAKIYE_R,PLASIYER_KODU,Kosul_Kodu");
-    QTest::newRow("VW_LISTE") << QStringLiteral("VW_LISTE") << QStringLiteral(
-        "stok_kodu,stok_adi,grup_kodu,kod_1,kod_2,MUADIL_GRUP,MARKA,URETICI_KODU,stok_durum,"
-        "STOK_BAKIYE");
-    QTest::newRow("vw_pls_aciksepet") << QStringLiteral("vw_pls_aciksepet") << QStringLiteral(
-        "cari_kodu,cari_isim,ilce,il,PLASIYER_KODU,KALEMADET,TUTAR");
-    QTest::newRow("vw_musteri_aciksepet") << QStringLiteral("vw_musteri_aciksepet")
+        << QStringLiteral("tb_snlps_DigerOdemeSistemleri")
+        << QStringLiteral("ISAKTIF,SISTEM_ADI,URL");
+    QTest::newRow("VW_CARI") << QStringLiteral("VW_CARI")
+                             << QStringLiteral("cari_kod,cari_isim,adres1,il,ilce,tel1,cari_durumu,"
+                                               "AYNICARI,IS_KARGOLIMIT,KOSUL_KODU");
+    QTest::newRow("VW_CARIBAKIYE")
+        << QStringLiteral("VW_CARIBAKIYE")
+        << QStringLiteral("cari_kod,cari_isim,tel1,il,ilce,BAKIYE_R,PLASIYER_KODU,Kosul_Kodu");
+    QTest::newRow("VW_LISTE")
+        << QStringLiteral("VW_LISTE")
+        << QStringLiteral(
+               "stok_kodu,stok_adi,grup_kodu,kod_1,kod_2,MUADIL_GRUP,MARKA,URETICI_KODU,stok_durum,"
+               "STOK_BAKIYE");
+    QTest::newRow("vw_pls_aciksepet")
+        << QStringLiteral("vw_pls_aciksepet")
+        << QStringLiteral("cari_kodu,cari_isim,ilce,il,PLASIYER_KODU,KALEMADET,TUTAR");
+    QTest::newRow("vw_musteri_aciksepet")
+        << QStringLiteral("vw_musteri_aciksepet")
         << QStringLiteral("cari_kodu,cari_isim,ilce,il,PLASIYER_KODU,KAYITTARIH,KALEMADET,TUTAR");
-    QTest::newRow("VW_SIPARIS_TESLIM") << QStringLiteral("VW_SIPARIS_TESLIM")
-                                       << QStringLiteral("sipno,cari_kod,cari_isim,Tarih");
+    QTest::newRow("VW_SIPARIS_TESLIM")
+        << QStringLiteral("VW_SIPARIS_TESLIM") << QStringLiteral("sipno,cari_kod,cari_isim,Tarih");
     QTest::newRow("VW_MUSTERI_SIPARIS") << QStringLiteral("VW_MUSTERI_SIPARIS")
                                         << QStringLiteral("FATIRS_NO,CARI_KOD,CARI_ISIM,TARIH");
     QTest::newRow("VW_MARKA") << QStringLiteral("VW_MARKA") << QStringLiteral("MARKA");
-    QTest::newRow("VW_SATIS") << QStringLiteral("VW_SATIS") << QStringLiteral(
-        "STOK_KODU,CARI_KOD,LISTE_FIAT,STOK_DURUM,STOK_DURUM1,STOK_DURUM2,TSTOKDURUM,STOK_ADI,"
-        "BR1_PAYDA,OLCU_BR1,BR2_PAYDA,IMG,ORAN1,ORAN2,ORAN3,ORAN4,ORAN5,ORAN6,ORAN7,KDV_ORANI");
+    QTest::newRow("VW_SATIS") << QStringLiteral("VW_SATIS")
+                              << QStringLiteral("STOK_KODU,CARI_KOD,LISTE_FIAT,STOK_DURUM,STOK_"
+                                                "DURUM1,STOK_DURUM2,TSTOKDURUM,STOK_ADI,"
+                                                "BR1_PAYDA,OLCU_BR1,BR2_PAYDA,IMG,ORAN1,ORAN2,"
+                                                "ORAN3,ORAN4,ORAN5,ORAN6,ORAN7,KDV_ORANI");
     QTest::newRow("vw_tamamlayici_grupstok") << QStringLiteral("vw_tamamlayici_grupstok")
                                              << QStringLiteral("stok_kodu,aciklama,tamamlayici_id");
-    QTest::newRow("TBLSIPATRA") << QStringLiteral("TBLSIPATRA") << QStringLiteral(
-        "STOK_KODU,SUBE_KODU,STHAR_TARIH,STHAR_GCMIK,STHAR_GCMIK2,FIRMA_DOVTUT,FIRMA_DOVMAL,"
-        "STHAR_MALFISK,KKMALF,STHAR_HTUR,STHAR_GCKOD,L_YEDEK9,C_YEDEK6,FISNO,STRA_SIPKONT,"
-        "STHAR_TESTAR,STHAR_BF,STHAR_NF,INCKEYNO,STHAR_CARIKOD,KOSULKODU,STHAR_SATISK,"
-        "STHAR_SATISK2,STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,DEPO_KODU,EKALAN1,"
-        "VADE_TARIHI,STHAR_ODEGUN,STHAR_FTIRSIP,STHAR_ACIKLAMA");
-    QTest::newRow("TBLSTOKBIL") << QStringLiteral("TBLSTOKBIL") << QStringLiteral("STOK_KODU,BILGI");
+    QTest::newRow("TBLSIPATRA")
+        << QStringLiteral("TBLSIPATRA")
+        << QStringLiteral(
+               "STOK_KODU,SUBE_KODU,STHAR_TARIH,STHAR_GCMIK,STHAR_GCMIK2,FIRMA_DOVTUT,FIRMA_DOVMAL,"
+               "STHAR_MALFISK,KKMALF,STHAR_HTUR,STHAR_GCKOD,L_YEDEK9,C_YEDEK6,FISNO,STRA_SIPKONT,"
+               "STHAR_TESTAR,STHAR_BF,STHAR_NF,INCKEYNO,STHAR_CARIKOD,KOSULKODU,STHAR_SATISK,"
+               "STHAR_SATISK2,STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,DEPO_KODU,"
+               "EKALAN1,"
+               "VADE_TARIHI,STHAR_ODEGUN,STHAR_FTIRSIP,STHAR_ACIKLAMA");
+    QTest::newRow("TBLSTOKBIL") << QStringLiteral("TBLSTOKBIL")
+                                << QStringLiteral("STOK_KODU,BILGI");
     QTest::newRow("TBLEVRAK") << QStringLiteral("TBLEVRAK") << QStringLiteral("KOD,DOSYAADI,BILGI");
 }
 
@@ -270,8 +305,8 @@ void TestServer::columnsAsTheClientNamesThem()
     QFETCH(QString, object);
     QFETCH(QString, columns);
     auto connection = freshConnection(QStringLiteral("kolonlar"));
-    const db::ResultSet rows = connection->query(
-        QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(object));
+    const db::ResultSet rows =
+        connection->query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(object));
     for (const QString &column : columns.split(QLatin1Char(','))) {
         QVERIFY2(rows.hasColumn(column.trimmed()),
                  qPrintable(QStringLiteral("%1.%2").arg(object, column)));
@@ -281,11 +316,11 @@ void TestServer::columnsAsTheClientNamesThem()
 void TestServer::erpTablesVisibleFromOrderConnection()
 {
     auto connection = freshConnection(QStringLiteral("erp"));
-    connection->execute(QStringLiteral(
-        "INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('BSC-1', 'Uzun not')"));
-    const db::ResultSet note = connection->query(
-        QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"),
-        {{QStringLiteral("STOKKODU"), QStringLiteral("bsc-1")}});
+    connection->execute(
+        QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('BSC-1', 'Uzun not')"));
+    const db::ResultSet note =
+        connection->query(QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"),
+                          {{QStringLiteral("STOKKODU"), QStringLiteral("bsc-1")}});
     QCOMPARE(note.value(0, 0).toString(), QStringLiteral("Uzun not"));
 
     // The row lives in the ERP file, not in the order file.
@@ -314,8 +349,8 @@ void TestServer::engChangeFolds_data()
                                     << QVariant(QStringLiteral("GG GG CC OO UU II II"));
     QTest::newRow("accents") << QVariant(QStringLiteral("Kâğıt Îmal Ûmit"))
                              << QVariant(QStringLiteral("KAGIT IMAL UMIT"));
-    QTest::newRow("digits and signs") << QVariant(QStringLiteral("5w-30 %_'"))
-                                      << QVariant(QStringLiteral("5W-30 %_'"));
+    QTest::newRow("digits and signs")
+        << QVariant(QStringLiteral("5w-30 %_'")) << QVariant(QStringLiteral("5W-30 %_'"));
     QTest::newRow("null") << QVariant() << QVariant();
 }
 
@@ -324,8 +359,9 @@ void TestServer::engChangeFolds()
     QFETCH(QVariant, text);
     QFETCH(QVariant, folded);
     auto connection = freshConnection(QStringLiteral("katlama"));
-    const db::ResultSet rows = connection->query(
-        QStringLiteral("SELECT dbo.af_EngChange(:METIN,'') AS K"), {{QStringLiteral("METIN"), text}});
+    const db::ResultSet rows =
+        connection->query(QStringLiteral("SELECT dbo.af_EngChange(:METIN,'') AS K"),
+                          {{QStringLiteral("METIN"), text}});
     QCOMPARE(rows.value(0, 0).isNull(), folded.isNull());
     if (!folded.isNull()) {
         QCOMPARE(rows.value(0, 0).toString(), folded.toString());
@@ -378,14 +414,12 @@ void TestServer::productSearch_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("substring") << QStringLiteral("BALATA") << QStringList{"BSC-001", "TRW-002"};
     QTest::newRow("lower case") << QStringLiteral("balatası") << QStringList{"BSC-001", "TRW-002"};
-    QTest::newRow("Latin-1 look-alikes") << QStringLiteral("ÞANZIMAN")
-                                         << QStringList{"SHN-003"};
+    QTest::newRow("Latin-1 look-alikes") << QStringLiteral("ÞANZIMAN") << QStringList{"SHN-003"};
     QTest::newRow("plain letters") << QStringLiteral("sanziman takozu") << QStringList{"SHN-003"};
     QTest::newRow("two words") << QStringLiteral("balata focus") << QStringList{"BSC-001"};
-    QTest::newRow("code without separator") << QStringLiteral("0986452")
-                                            << QStringList{"BSC-001"};
-    QTest::newRow("code with other separators") << QStringLiteral("0.986-452 041")
-                                                << QStringList{"BSC-001"};
+    QTest::newRow("code without separator") << QStringLiteral("0986452") << QStringList{"BSC-001"};
+    QTest::newRow("code with other separators")
+        << QStringLiteral("0.986-452 041") << QStringList{"BSC-001"};
     QTest::newRow("OEM number") << QStringLiteral("7701206") << QStringList{"TRW-002"};
     QTest::newRow("brand") << QStringLiteral("şahinler") << QStringList{"SHN-003"};
     QTest::newRow("short word only") << QStringLiteral("Z") << QStringList{"SHN-003"};
@@ -403,7 +437,9 @@ void TestServer::productSearch()
         connection->execute(
             QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, "
                            "ARAMA_METNI) VALUES (:K, :A, :U, :M, :T)"),
-            {{QStringLiteral("K"), code}, {QStringLiteral("A"), name}, {QStringLiteral("U"), maker},
+            {{QStringLiteral("K"), code},
+             {QStringLiteral("A"), name},
+             {QStringLiteral("U"), maker},
              {QStringLiteral("M"), brand},
              {QStringLiteral("T"), server::productSearchText(code, name, maker, brand, oems)}});
     };
@@ -468,9 +504,9 @@ void TestServer::salesViewCompoundsNothingButDeliversRates()
     auto connection = freshConnection(QStringLiteral("satis"));
     connection->execute(QStringLiteral(
         "INSERT INTO tb_depo (DEPO_KODU, DEPO_ADI, SIRA) VALUES (1, 'MERKEZ', 1), (2, 'IST', 2)"));
-    connection->execute(QStringLiteral(
-        "INSERT INTO tb_carisabit (CARI_KOD, KOSUL_KODU, CARI_ISK1, CARI_ISK2) "
-        "VALUES ('C1', 'K1', 10, 5)"));
+    connection->execute(
+        QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, KOSUL_KODU, CARI_ISK1, CARI_ISK2) "
+                       "VALUES ('C1', 'K1', 10, 5)"));
     connection->execute(QStringLiteral(
         "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA, LISTE_FIAT, BR1_PAYDA, "
         "TEDARIK_TIPI) VALUES ('A1', 'X', 'BOSCH', 200, 0, 'S')"));
@@ -478,15 +514,16 @@ void TestServer::salesViewCompoundsNothingButDeliversRates()
         "INSERT INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE, KRITIK) VALUES ('A1', 1, 3, 5)"));
     connection->execute(QStringLiteral(
         "INSERT INTO tb_kosuliskonto (KOSUL_KODU, MARKA, ISK4, ISK5) VALUES ('K1', '', 4, 2)"));
-    const db::ResultSet rows = connection->query(QStringLiteral(
-        "SELECT LISTE_FIAT,STOK_DURUM,STOK_DURUM1,STOK_DURUM2,TSTOKDURUM,STOK_ADI,BR1_PAYDA,"
-        "OLCU_BR1,BR2_PAYDA,IMG,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,"
-        "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * "
-        "(1 - ORAN5 / 100) * (1 - ORAN6 / 100)* (1 - ORAN7 / 100)) * LISTE_FIAT AS NETMALIYET,"
-        "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * "
-        "(1 - ORAN5 / 100) * (1 - ORAN6 / 100)* (1 - ORAN7 / 100)) * LISTE_FIAT * "
-        "(1  +KDV_ORANI/100) AS KDVNETMALIYET "
-        "FROM VW_SATIS WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD"),
+    const db::ResultSet rows = connection->query(
+        QStringLiteral(
+            "SELECT LISTE_FIAT,STOK_DURUM,STOK_DURUM1,STOK_DURUM2,TSTOKDURUM,STOK_ADI,BR1_PAYDA,"
+            "OLCU_BR1,BR2_PAYDA,IMG,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,"
+            "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * "
+            "(1 - ORAN5 / 100) * (1 - ORAN6 / 100)* (1 - ORAN7 / 100)) * LISTE_FIAT AS NETMALIYET,"
+            "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * "
+            "(1 - ORAN5 / 100) * (1 - ORAN6 / 100)* (1 - ORAN7 / 100)) * LISTE_FIAT * "
+            "(1  +KDV_ORANI/100) AS KDVNETMALIYET "
+            "FROM VW_SATIS WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD"),
         {{QStringLiteral("STOK_KODU"), QStringLiteral("A1")},
          {QStringLiteral("CARIKOD"), QStringLiteral("C1")}});
     QCOMPARE(rows.rowCount(), 1);
@@ -515,10 +552,12 @@ void TestServer::missingFiles()
     QVERIFY(QFile::remove(gone));
 
     db::DbError::Kind kind = db::DbError::Kind::General;
-    const QString text = errorOf([&] {
-        db::Connection connection(made);
-        connection.open();
-    }, &kind);
+    const QString text = errorOf(
+        [&] {
+            db::Connection connection(made);
+            connection.open();
+        },
+        &kind);
     QVERIFY2(text.contains(gone), qPrintable(text));
     QCOMPARE(kind, db::DbError::Kind::LostConnection);
     QVERIFY(!QFile::exists(gone)); // no empty file made in its place
@@ -573,21 +612,21 @@ void TestServer::readOnlyFiles()
     // A folder the unprivileged child can enter, with one database it may only read.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/salt-okunur-XXXXXX"));
     QVERIFY(folder.isValid());
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                             | QFile::ReadOther | QFile::WriteOther
-                                             | QFile::ExeOther | QFile::ReadGroup
-                                             | QFile::WriteGroup | QFile::ExeGroup);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::WriteOther |
+                                             QFile::ExeOther | QFile::ReadGroup |
+                                             QFile::WriteGroup | QFile::ExeGroup);
     const db::ConnectionSettings made = server::createDatabases(folder.path());
-    const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                        | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup;
+    const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                        QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup;
     const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup;
     QFile::setPermissions(made.orderDatabaseFile, orderReadOnly ? readable : writable);
     QFile::setPermissions(made.erpDatabaseFile, orderReadOnly ? writable : readable);
 
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(readOnlyArgument), made.orderDatabaseFile,
-                 made.erpDatabaseFile});
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QString::fromLatin1(readOnlyArgument), made.orderDatabaseFile, made.erpDatabaseFile});
     QVERIFY(child.waitForFinished(60000));
     const QString text = QString::fromUtf8(child.readAllStandardOutput());
     QVERIFY2(child.exitCode() == 0,
@@ -599,7 +638,8 @@ void TestServer::readOnlyFiles()
 
 void TestServer::twoProcessesWriteAtOnce()
 {
-    const db::ConnectionSettings made = server::createDatabases(m_dir.filePath(QStringLiteral("iki")));
+    const db::ConnectionSettings made =
+        server::createDatabases(m_dir.filePath(QStringLiteral("iki")));
     const int rows = 300;
     QList<QProcess *> writers;
     for (const QString &tag : {QStringLiteral("BIR"), QStringLiteral("IKI")}) {

@@ -49,21 +49,24 @@ void TestServerProcedures::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     server::StandIn &standIn = server::install();
-    standIn.procedures().addSql(QStringLiteral("ap_TestHesap"), QStringLiteral(
-        "-- Doubles a number and decorates a text.\n"
-        "-- params: @SAYI integer, @EK text = '!',\n"
-        "-- params: @IKIKAT real out, @METIN text out, @GUN datetime out\n"
-        "SELECT @SAYI * 2 AS \"@IKIKAT\", @METIN || @EK AS \"@METIN\",\n"
-        "       '2024-05-01 14:03:07' AS \"@GUN\";\n"
-        "SELECT @SAYI AS SAYI, @EK AS EK UNION ALL SELECT @SAYI + 1, @EK;\n"));
-    standIn.procedures().addSql(QStringLiteral("ap_TestYazVeBoz"), QStringLiteral(
-        "-- params: @KOD text\n"
-        "INSERT INTO TB_ARAMA (KULLID, TERMINALNO) VALUES (@KOD, 1);\n"
-        "SELECT * FROM olmayan_tablo;\n"));
-    standIn.procedures().addSql(QStringLiteral("ap_TestYaz"), QStringLiteral(
-        "-- params: @KOD text, @ADET integer out\n"
-        "INSERT INTO TB_ARAMA (KULLID, TERMINALNO) VALUES (@KOD, 1);\n"
-        "SELECT COUNT(*) AS \"@ADET\" FROM TB_ARAMA WHERE KULLID = @KOD;\n"));
+    standIn.procedures().addSql(
+        QStringLiteral("ap_TestHesap"),
+        QStringLiteral("-- Doubles a number and decorates a text.\n"
+                       "-- params: @SAYI integer, @EK text = '!',\n"
+                       "-- params: @IKIKAT real out, @METIN text out, @GUN datetime out\n"
+                       "SELECT @SAYI * 2 AS \"@IKIKAT\", @METIN || @EK AS \"@METIN\",\n"
+                       "       '2024-05-01 14:03:07' AS \"@GUN\";\n"
+                       "SELECT @SAYI AS SAYI, @EK AS EK UNION ALL SELECT @SAYI + 1, @EK;\n"));
+    standIn.procedures().addSql(
+        QStringLiteral("ap_TestYazVeBoz"),
+        QStringLiteral("-- params: @KOD text\n"
+                       "INSERT INTO TB_ARAMA (KULLID, TERMINALNO) VALUES (@KOD, 1);\n"
+                       "SELECT * FROM olmayan_tablo;\n"));
+    standIn.procedures().addSql(
+        QStringLiteral("ap_TestYaz"),
+        QStringLiteral("-- params: @KOD text, @ADET integer out\n"
+                       "INSERT INTO TB_ARAMA (KULLID, TERMINALNO) VALUES (@KOD, 1);\n"
+                       "SELECT COUNT(*) AS \"@ADET\" FROM TB_ARAMA WHERE KULLID = @KOD;\n"));
     standIn.procedures().addCpp(
         QStringLiteral("ap_TestCpp"), QStringLiteral("@KOD text, @UZUNLUK integer out"),
         [](server::ProcedureCall &call) {
@@ -120,8 +123,8 @@ void TestServerProcedures::positionalArguments()
     QFETCH(QString, statement);
     QFETCH(QVariant, sayi);
     QFETCH(QString, ek);
-    const db::ResultSet rows = m_db->query(
-        statement, {{QStringLiteral("SAYI"), sayi}, {QStringLiteral("EK"), ek}});
+    const db::ResultSet rows =
+        m_db->query(statement, {{QStringLiteral("SAYI"), sayi}, {QStringLiteral("EK"), ek}});
     QCOMPARE(rows.columns(), QStringList({QStringLiteral("SAYI"), QStringLiteral("EK")}));
     QCOMPARE(rows.rowCount(), 2); // the last statement's rows, not the assignment's
     QCOMPARE(rows.value(0, QStringLiteral("sayi")).toInt(), 20);
@@ -152,10 +155,10 @@ void TestServerProcedures::namedArgumentsAndOutputs()
 
 void TestServerProcedures::outputTypesFollowTheCaller()
 {
-    db::ProcParams params = {ProcParam::in(QStringLiteral("@SAYI"), 5),
-                             ProcParam::out(QStringLiteral("@IKIKAT"), QMetaType::fromType<int>()),
-                             ProcParam::out(QStringLiteral("@METIN"),
-                                            QMetaType::fromType<QString>(), 50)};
+    db::ProcParams params = {
+        ProcParam::in(QStringLiteral("@SAYI"), 5),
+        ProcParam::out(QStringLiteral("@IKIKAT"), QMetaType::fromType<int>()),
+        ProcParam::out(QStringLiteral("@METIN"), QMetaType::fromType<QString>(), 50)};
     m_db->callProcedure(QStringLiteral("ap_TestHesap"), params);
     QCOMPARE(params.at(1).value.metaType(), QMetaType::fromType<int>());
     QCOMPARE(params.at(1).value.toInt(), 10);
@@ -183,21 +186,20 @@ void TestServerProcedures::badCalls_data()
     QTest::newRow("wrong type")
         << QStringLiteral("ap_TestHesap")
         << db::ProcParams({ProcParam::in(QStringLiteral("@SAYI"), QStringLiteral("yirmi"))})
-        << QStringLiteral("ap_TestHesap: @SAYI parametresi tam sayı bekliyor, verilen değer 'yirmi'.");
-    QTest::newRow("missing")
-        << QStringLiteral("ap_TestHesap")
-        << db::ProcParams({ProcParam::in(QStringLiteral("@EK"), QStringLiteral("x"))})
-        << QStringLiteral("ap_TestHesap: @SAYI parametresi verilmedi.");
-    QTest::newRow("unknown name")
-        << QStringLiteral("ap_TestHesap")
-        << db::ProcParams({ProcParam::in(QStringLiteral("@SAYI"), 1),
-                           ProcParam::in(QStringLiteral("@YOK"), 1)})
-        << QStringLiteral("ap_TestHesap: @YOK adında bir parametre yok.");
-    QTest::newRow("twice")
-        << QStringLiteral("ap_TestHesap")
-        << db::ProcParams({ProcParam::in(QStringLiteral("@SAYI"), 1),
-                           ProcParam::in(QStringLiteral("@sayi"), 2)})
-        << QStringLiteral("ap_TestHesap: @SAYI iki kez verildi.");
+        << QStringLiteral(
+               "ap_TestHesap: @SAYI parametresi tam sayı bekliyor, verilen değer 'yirmi'.");
+    QTest::newRow("missing") << QStringLiteral("ap_TestHesap")
+                             << db::ProcParams(
+                                    {ProcParam::in(QStringLiteral("@EK"), QStringLiteral("x"))})
+                             << QStringLiteral("ap_TestHesap: @SAYI parametresi verilmedi.");
+    QTest::newRow("unknown name") << QStringLiteral("ap_TestHesap")
+                                  << db::ProcParams({ProcParam::in(QStringLiteral("@SAYI"), 1),
+                                                     ProcParam::in(QStringLiteral("@YOK"), 1)})
+                                  << QStringLiteral("ap_TestHesap: @YOK adında bir parametre yok.");
+    QTest::newRow("twice") << QStringLiteral("ap_TestHesap")
+                           << db::ProcParams({ProcParam::in(QStringLiteral("@SAYI"), 1),
+                                              ProcParam::in(QStringLiteral("@sayi"), 2)})
+                           << QStringLiteral("ap_TestHesap: @SAYI iki kez verildi.");
     QTest::newRow("not an output")
         << QStringLiteral("ap_TestHesap")
         << db::ProcParams({ProcParam::out(QStringLiteral("@SAYI"), QMetaType::fromType<int>())})
@@ -231,8 +233,10 @@ void TestServerProcedures::failureRollsBackOwnWorkOnly()
     m_db->execute(QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE) "
                                  "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"),
                   {{QStringLiteral("KULLID"), QStringLiteral("ISTEMCI")},
-                   {QStringLiteral("TERMINALNO"), 1}, {QStringLiteral("KISIT1"), QString()},
-                   {QStringLiteral("SONUC"), 0}, {QStringLiteral("AKTIFSURE"), 0.0}});
+                   {QStringLiteral("TERMINALNO"), 1},
+                   {QStringLiteral("KISIT1"), QString()},
+                   {QStringLiteral("SONUC"), 0},
+                   {QStringLiteral("AKTIFSURE"), 0.0}});
     db::ProcParams ok = {ProcParam::in(QStringLiteral("@KOD"), QStringLiteral("YORDAM")),
                          ProcParam::out(QStringLiteral("@ADET"), QMetaType::fromType<int>())};
     m_db->callProcedure(QStringLiteral("ap_TestYaz"), ok);
@@ -254,9 +258,8 @@ void TestServerProcedures::failureRollsBackOwnWorkOnly()
 
 void TestServerProcedures::failureOutsideTransactionLeavesNothing()
 {
-    QVERIFY(!errorOf([&] {
-                m_db->query(QStringLiteral("EXEC ap_TestYazVeBoz 'BOZUK'"));
-            }).isEmpty());
+    QVERIFY(
+        !errorOf([&] { m_db->query(QStringLiteral("EXEC ap_TestYazVeBoz 'BOZUK'")); }).isEmpty());
     QVERIFY(!m_db->inTransaction());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")), 0);
     // The next call starts a transaction of its own again.
@@ -266,8 +269,9 @@ void TestServerProcedures::failureOutsideTransactionLeavesNothing()
 
 void TestServerProcedures::cppProcedure()
 {
-    db::ProcParams params = {ProcParam::in(QStringLiteral("@KOD"), QStringLiteral("şişli")),
-                             ProcParam::out(QStringLiteral("@UZUNLUK"), QMetaType::fromType<int>())};
+    db::ProcParams params = {
+        ProcParam::in(QStringLiteral("@KOD"), QStringLiteral("şişli")),
+        ProcParam::out(QStringLiteral("@UZUNLUK"), QMetaType::fromType<int>())};
     const db::ResultSet rows = m_db->callProcedure(QStringLiteral("AP_TESTCPP"), params);
     QCOMPARE(rows.value(0, QStringLiteral("KATLANMIS")).toString(), QStringLiteral("SISLI"));
     QCOMPARE(params.at(1).value.toInt(), 5);
@@ -285,9 +289,9 @@ void TestServerProcedures::basketTotals()
     m_db->execute(QStringLiteral(
         "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA, LISTE_FIAT, KDV_ORANI) VALUES "
         "('A1', 'FREN BALATASI', 'BOSCH', 100, 20), ('B2', 'YAĞ FİLTRESİ', 'MANN', 50, 20)"));
-    m_db->execute(QStringLiteral(
-        "INSERT INTO tb_kampanya (STOK_KODU, KAMPANYA, ISK6, BASLANGIC, BITIS) "
-        "VALUES ('B2', 2, 10, '2000-01-01 00:00:00', '2999-12-31 00:00:00')"));
+    m_db->execute(
+        QStringLiteral("INSERT INTO tb_kampanya (STOK_KODU, KAMPANYA, ISK6, BASLANGIC, BITIS) "
+                       "VALUES ('B2', 2, 10, '2000-01-01 00:00:00', '2999-12-31 00:00:00')"));
     const QString insert = QStringLiteral(
         "insert into tb_sepet (cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,"
         "cep_isk,kayit_id,sp_not,OZELFIYAT) values (:cari_kodu,:stok_kodu,:miktar,:plasiyermi,"
@@ -328,10 +332,10 @@ void TestServerProcedures::basketTotals()
     QCOMPARE(rows.value(1, QStringLiteral("NETMALIYET")).toDouble(), 38.475);
     QCOMPARE(rows.value(1, QStringLiteral("KAMPANYA")).toInt(), 2);
     QCOMPARE(rows.value(0, QStringLiteral("ORAN4")).toDouble(), 20.0);
-    QCOMPARE(params.at(5).value.toDouble(), 400.0);                       // 2*100 + 4*50
-    QCOMPARE(params.at(7).value.toDouble(), 400.0 - (136.8 + 153.9));     // all discounts
+    QCOMPARE(params.at(5).value.toDouble(), 400.0);                         // 2*100 + 4*50
+    QCOMPARE(params.at(7).value.toDouble(), 400.0 - (136.8 + 153.9));       // all discounts
     QCOMPARE(params.at(6).value.toDouble(), (180 - 136.8) + (180 - 153.9)); // beyond general
-    QCOMPARE(params.at(8).value.toDouble(), 58.14);                        // 20 % of 290.70
+    QCOMPARE(params.at(8).value.toDouble(), 58.14);                         // 20 % of 290.70
 
     // The user's own basket holds the terminal-1 line only; unticked lines leave the totals.
     rows = basket(false, &params);
@@ -346,15 +350,15 @@ void TestServerProcedures::rightsOfATerminal()
 {
     m_db->execute(QStringLiteral(
         "INSERT INTO tb_cariyetki (CARI_KOD, TERMINAL_NO, ARAMA_YAPSIN) VALUES ('120.01', 2, 0)"));
-    db::ResultSet rows = m_db->query(QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
-                                     {{QStringLiteral("CARIKOD"), QStringLiteral("120.01")},
-                                      {QStringLiteral("TERMINALNO"), 2}});
+    db::ResultSet rows = m_db->query(
+        QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
+        {{QStringLiteral("CARIKOD"), QStringLiteral("120.01")}, {QStringLiteral("TERMINALNO"), 2}});
     QCOMPARE(rows.rowCount(), 1);
     QCOMPARE(rows.value(0, QStringLiteral("ARAMA_YAPSIN")).toBool(), false);
     QCOMPARE(rows.value(0, QStringLiteral("SIPARIS_GECME")).toBool(), true);
-    rows = m_db->query(QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
-                       {{QStringLiteral("CARIKOD"), QStringLiteral("120.01")},
-                        {QStringLiteral("TERMINALNO"), 1}});
+    rows = m_db->query(
+        QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
+        {{QStringLiteral("CARIKOD"), QStringLiteral("120.01")}, {QStringLiteral("TERMINALNO"), 1}});
     QCOMPARE(rows.rowCount(), 0);
     QCOMPARE(rows.columnCount(), 11);
 }

@@ -37,8 +37,8 @@ std::string manufacturerCode(DemoRandom &random)
     case 0:
         return "0 " + number(random, 3) + " " + number(random, 3) + " " + number(random, 3);
     case 1:
-        return number(random, 1) + "K" + number(random, 1) + " " + number(random, 3) + " "
-               + number(random, 3) + " " + char('A' + random.range(0, 25));
+        return number(random, 1) + "K" + number(random, 1) + " " + number(random, 3) + " " +
+               number(random, 3) + " " + char('A' + random.range(0, 25));
     case 2:
         return number(random, 2) + "." + number(random, 5) + "-" + number(random, 2);
     default:
@@ -88,20 +88,22 @@ void writeCatalogue(DemoContext &context, int products)
         }
     }
 
-    BulkInsert product(
-        context.order, "tb_stoksabit",
-        {"STOK_KODU", "STOK_ADI", "URETICI_KODU", "MARKA", "GRUP_KODU", "KOD_1", "KOD_2",
-         "ARAC_MARKA", "OLCU_BR1", "BR1_PAYDA", "BR2_PAYDA", "KDV_ORANI", "LISTE_FIAT",
-         "ONCEKI_FIAT", "FIAT_TARIHI", "DOVIZ_TIPI", "DOV_FIAT", "ALIS_FIAT1", "ISKONTO_KISIT",
-         "MUADILID", "RAF_KODU", "STOK_NOTU", "TEDARIKCI_STOK", "TEDARIKCI_ACIKLAMA",
-         "TEDARIK_TIPI", "IMG", "YENI", "STOKPUAN", "KAYIT_TARIHI", "ARAMA_METNI"});
+    BulkInsert product(context.order, "tb_stoksabit",
+                       {"STOK_KODU",    "STOK_ADI",    "URETICI_KODU",   "MARKA",
+                        "GRUP_KODU",    "KOD_1",       "KOD_2",          "ARAC_MARKA",
+                        "OLCU_BR1",     "BR1_PAYDA",   "BR2_PAYDA",      "KDV_ORANI",
+                        "LISTE_FIAT",   "ONCEKI_FIAT", "FIAT_TARIHI",    "DOVIZ_TIPI",
+                        "DOV_FIAT",     "ALIS_FIAT1",  "ISKONTO_KISIT",  "MUADILID",
+                        "RAF_KODU",     "STOK_NOTU",   "TEDARIKCI_STOK", "TEDARIKCI_ACIKLAMA",
+                        "TEDARIK_TIPI", "IMG",         "YENI",           "STOKPUAN",
+                        "KAYIT_TARIHI", "ARAMA_METNI"});
     BulkInsert fitment(context.order, "tb_stokarac", {"STOK_KODU", "ARAC_MARKA", "ARAC_MODEL"});
     BulkInsert oem(context.order, "tb_stokoem", {"STOK_KODU", "OEM_NO"});
     BulkInsert stock(context.order, "tb_stokdepo",
                      {"STOK_KODU", "DEPO_KODU", "BAKIYE", "KRITIK", "YOLDAKI", "MALKABUL"});
-    BulkInsert campaign(context.order, "tb_kampanya",
-                        {"STOK_KODU", "KAMPANYA", "ISK6", "KMP_FIAT", "BASLANGIC", "BITIS",
-                         "ACIKLAMA"});
+    BulkInsert campaign(
+        context.order, "tb_kampanya",
+        {"STOK_KODU", "KAMPANYA", "ISK6", "KMP_FIAT", "BASLANGIC", "BITIS", "ACIKLAMA"});
     BulkInsert longNote(context.erp, "TBLSTOKBIL", {"STOK_KODU", "BILGI"});
     BulkInsert picture(context.erp, "TBLEVRAK", {"KOD", "DOSYAADI", "BILGI"});
     BulkInsert supplierOrder(context.erp, "TBLSIPATRA",
@@ -140,7 +142,8 @@ void writeCatalogue(DemoContext &context, int products)
             muadil = groupLeft > 1 ? ++groupId : 0;
             typeIndex = size_t(random.next() % partTypes().size());
             position = partTypes()[typeIndex].hasPosition && random.chance(0.7)
-                           ? random.pick(positions()) : std::string();
+                           ? random.pick(positions())
+                           : std::string();
             vehicles.clear();
             const int fits = random.chance(0.4) ? 2 : 1;
             for (int f = 0; f < fits; ++f) {
@@ -189,8 +192,8 @@ void writeCatalogue(DemoContext &context, int products)
         double price = type.minPrice + random.unit() * (type.maxPrice - type.minPrice);
         price = roundTo(price * (local ? 0.75 : 1.0), 2);
         const bool priceChanged = random.chance(0.2);
-        const double previous = priceChanged ? roundTo(price / (1.10 + random.unit() * 0.15), 2)
-                                             : price;
+        const double previous =
+            priceChanged ? roundTo(price / (1.10 + random.unit() * 0.15), 2) : price;
         const bool imported = !local && random.chance(0.5);
         const bool hasPicture = i % 50 == 0;
         const bool isNew = random.chance(0.03);
@@ -208,20 +211,41 @@ void writeCatalogue(DemoContext &context, int products)
         std::snprintf(shelf, sizeof shelf, "%c-%02d-%d", 'A' + random.range(0, 7),
                       random.range(1, 40), random.range(1, 6));
 
-        product.text(code).text(name).text(maker).text(brand.name).text(type.category)
+        product.text(code)
+            .text(name)
+            .text(maker)
+            .text(brand.name)
+            .text(type.category)
             .text(type.subCategory)
-            .text(local ? "YAN" : random.chance(0.3) ? "ORJ" : "").text(makes).text(type.unit)
-            .real(minimum).real(carton).real(20).real(price).real(previous)
-            .text(priceChanged ? recentPrice : oldPrice).integer(imported ? 2 : 0)
-            .real(imported ? roundTo(price / 35.10, 2) : 0).real(roundTo(price * 0.55, 2))
-            .real(random.pick(std::vector<int>{0, 0, 5, 10, 15})).integer(muadil).text(shelf)
-            .text(note ? shortNotes[random.range(0, 3)] : "").integer(supplierStock ? 1 : 0)
-            .text(supplierStock ? "Tedarikçi deposunda " + std::to_string(random.range(5, 80))
-                                      + " adet var, 3 iş günü içinde sevk edilir."
+            .text(local                ? "YAN"
+                  : random.chance(0.3) ? "ORJ"
+                                       : "")
+            .text(makes)
+            .text(type.unit)
+            .real(minimum)
+            .real(carton)
+            .real(20)
+            .real(price)
+            .real(previous)
+            .text(priceChanged ? recentPrice : oldPrice)
+            .integer(imported ? 2 : 0)
+            .real(imported ? roundTo(price / 35.10, 2) : 0)
+            .real(roundTo(price * 0.55, 2))
+            .real(random.pick(std::vector<int>{0, 0, 5, 10, 15}))
+            .integer(muadil)
+            .text(shelf)
+            .text(note ? shortNotes[random.range(0, 3)] : "")
+            .integer(supplierStock ? 1 : 0)
+            .text(supplierStock ? "Tedarikçi deposunda " + std::to_string(random.range(5, 80)) +
+                                      " adet var, 3 iş günü içinde sevk edilir."
                                 : "")
-            .text(supply).integer(hasPicture ? 1 : 0).integer(isNew ? 1 : 0)
+            .text(supply)
+            .integer(hasPicture ? 1 : 0)
+            .integer(isNew ? 1 : 0)
             .real(random.chance(0.2) ? random.range(1, 10) : 0)
-            .text(isNew ? newProduct : oldProduct).text(searchText).row();
+            .text(isNew ? newProduct : oldProduct)
+            .text(searchText)
+            .row();
 
         for (const auto &[make, model] : vehicles)
             fitment.text(code).text(make).text(model).row();
@@ -239,17 +263,25 @@ void writeCatalogue(DemoContext &context, int products)
                 balance = random.range(1, 5);
             const bool onTheWay = balance == 0 && random.chance(0.4);
             const bool receiving = balance == 0 && !onTheWay && random.chance(0.15);
-            stock.text(code).integer(warehouse).real(balance).real(5)
-                .real(onTheWay ? random.range(10, 100) : 0).real(receiving ? random.range(5, 50) : 0)
+            stock.text(code)
+                .integer(warehouse)
+                .real(balance)
+                .real(5)
+                .real(onTheWay ? random.range(10, 100) : 0)
+                .real(receiving ? random.range(5, 50) : 0)
                 .row();
         }
 
         if (random.chance(0.015)) {
             const bool netPrice = random.chance(0.2);
             const double rate = netPrice ? 25 : 5.0 * random.range(2, 5);
-            campaign.text(code).integer(netPrice ? 1 : 2).real(rate)
-                .real(netPrice ? roundTo(price * 0.75, 2) : 0).text(campaignStart)
-                .text(campaignEnd).text(netPrice ? "Net fiyat kampanyası" : "Bahar kampanyası")
+            campaign.text(code)
+                .integer(netPrice ? 1 : 2)
+                .real(rate)
+                .real(netPrice ? roundTo(price * 0.75, 2) : 0)
+                .text(campaignStart)
+                .text(campaignEnd)
+                .text(netPrice ? "Net fiyat kampanyası" : "Bahar kampanyası")
                 .row();
         }
         if (note || random.chance(0.02))
@@ -257,8 +289,10 @@ void writeCatalogue(DemoContext &context, int products)
         if (hasPicture) {
             const int count = i % 100 == 0 ? 2 : 1;
             for (int p = 0; p < count; ++p) {
-                picture.text(code).text(code + "_" + std::to_string(p + 1) + ".png")
-                    .blob(images[size_t(i / 50 + p) % images.size()]).row();
+                picture.text(code)
+                    .text(code + "_" + std::to_string(p + 1) + ".png")
+                    .blob(images[size_t(i / 50 + p) % images.size()])
+                    .row();
                 ++context.pictures;
             }
         }
@@ -266,10 +300,20 @@ void writeCatalogue(DemoContext &context, int products)
         if (random.chance(0.02)) {
             ++supplierLine;
             const double quantity = random.range(20, 200);
-            supplierOrder.text("T" + std::to_string(100000 + supplierLine / 20)).text(code)
-                .text(orderDay).real(quantity).real(quantity).real(0).text("G").text("7")
-                .integer(supplierLine).real(roundTo(price * 0.55, 2))
-                .real(roundTo(price * 0.55, 2)).text("320.01.001").text("320.01.001").row();
+            supplierOrder.text("T" + std::to_string(100000 + supplierLine / 20))
+                .text(code)
+                .text(orderDay)
+                .real(quantity)
+                .real(quantity)
+                .real(0)
+                .text("G")
+                .text("7")
+                .integer(supplierLine)
+                .real(roundTo(price * 0.55, 2))
+                .real(roundTo(price * 0.55, 2))
+                .text("320.01.001")
+                .text("320.01.001")
+                .row();
         }
 
         if (!context.firstOfType.count(type.name))
@@ -285,18 +329,26 @@ void writeCatalogue(DemoContext &context, int products)
     condition.text("K2").text("").real(10).real(0).row();
     condition.text("K3").text("").real(0).real(0).row();
     for (size_t b = 0; b < brands().size(); b += 2) {
-        condition.text("K1").text(brands()[b].name).real(5.0 * random.range(2, 5))
-            .real(random.pick(std::vector<int>{0, 2, 3})).row();
+        condition.text("K1")
+            .text(brands()[b].name)
+            .real(5.0 * random.range(2, 5))
+            .real(random.pick(std::vector<int>{0, 2, 3}))
+            .row();
         if (b % 4 == 0)
-            condition.text("K3").text(brands()[b].name).real(5.0 * random.range(1, 3)).real(0).row();
+            condition.text("K3")
+                .text(brands()[b].name)
+                .real(5.0 * random.range(1, 3))
+                .real(0)
+                .row();
     }
 
     // Complementary groups from the first product of related kinds.
     const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
         {"FREN BAKIM SETİ", {"FREN BALATASI", "FREN DİSKİ", "FREN HORTUMU"}},
         {"TRİGER BAKIM SETİ", {"TRİGER SETİ", "SU POMPASI", "GERGİ RULMANI", "V KAYIŞI"}},
-        {"PERİYODİK BAKIM SETİ", {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "POLEN FİLTRESİ",
-                                  "YAKIT FİLTRESİ", "MOTOR YAĞI 5W-30 4 LT"}},
+        {"PERİYODİK BAKIM SETİ",
+         {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "POLEN FİLTRESİ", "YAKIT FİLTRESİ",
+          "MOTOR YAĞI 5W-30 4 LT"}},
         {"DEBRİYAJ SETİ", {"DEBRİYAJ SETİ", "DEBRİYAJ MERKEZİ", "DEBRİYAJ RULMANI"}},
         {"ÖN TAKIM SETİ", {"ROT BAŞI", "ROTİL", "SALINCAK", "Z ROT"}},
         {"ATEŞLEME SETİ", {"BUJİ", "ATEŞLEME BOBİNİ"}},

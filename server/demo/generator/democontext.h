@@ -35,8 +35,12 @@ struct DemoProduct
 struct DemoContext
 {
     DemoContext(sqlite3 *orderHandle, sqlite3 *erpHandle, std::uint64_t seed)
-        : order(orderHandle), erp(erpHandle), random(seed), today(QDate::currentDate())
-    {}
+        : order(orderHandle)
+        , erp(erpHandle)
+        , random(seed)
+        , today(QDate::currentDate())
+    {
+    }
 
     sqlite3 *order;
     sqlite3 *erp;
@@ -44,9 +48,9 @@ struct DemoContext
     QDate today;
 
     std::vector<DemoAccount> accounts;
-    std::vector<std::string> representatives;           // PLASIYER_KODU of field representatives
-    std::map<std::string, DemoProduct> firstOfType;      // part type name -> first product
-    std::vector<DemoProduct> sampleProducts;             // for baskets and orders
+    std::vector<std::string> representatives;       // PLASIYER_KODU of field representatives
+    std::map<std::string, DemoProduct> firstOfType; // part type name -> first product
+    std::vector<DemoProduct> sampleProducts;        // for baskets and orders
     int pictures = 0;
 
     // 'yyyy-MM-dd HH:mm:ss' of a day relative to today.

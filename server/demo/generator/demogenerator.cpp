@@ -30,8 +30,8 @@ using HandlePtr = std::unique_ptr<sqlite3, HandleCloser>;
 HandlePtr openForLoad(const QString &path)
 {
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     HandlePtr handle(raw);
     if (rc != SQLITE_OK) {
         throw db::DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (%2)")
@@ -52,9 +52,11 @@ std::vector<std::string> dropIndexesAndTriggers(sqlite3 *handle)
     std::vector<std::string> recreate;
     std::vector<std::string> drops;
     {
-        Statement statement(handle, QStringLiteral(
-            "SELECT type, name, sql FROM sqlite_schema WHERE type IN ('index', 'trigger') "
-            "AND sql IS NOT NULL ORDER BY type"));
+        Statement statement(
+            handle,
+            QStringLiteral(
+                "SELECT type, name, sql FROM sqlite_schema WHERE type IN ('index', 'trigger') "
+                "AND sql IS NOT NULL ORDER BY type"));
         while (statement.step()) {
             const QString type = columnValue(statement.get(), 0).toString();
             const QString name = columnValue(statement.get(), 1).toString();
@@ -69,8 +71,8 @@ std::vector<std::string> dropIndexesAndTriggers(sqlite3 *handle)
 
 void removeDatabaseFile(const QString &path)
 {
-    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                  QStringLiteral("-journal")}) {
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         const QString file = path + suffix;
         if (QFileInfo::exists(file) && !QFile::remove(file))
             throw db::DbError(QStringLiteral("Eski veritabanı dosyası silinemedi: %1").arg(file));

@@ -72,35 +72,64 @@ const std::vector<PartType> &partTypes()
 const std::vector<Category> &categories()
 {
     static const std::vector<Category> list = {
-        {"FRN", "FREN SİSTEMİ", 0}, {"FRN01", "BALATALAR", 1}, {"FRN02", "DİSK VE KAMPANALAR", 1},
-        {"FRN03", "HİDROLİK PARÇALAR", 1}, {"FRN04", "SENSÖRLER", 1},
-        {"FLT", "FİLTRELER", 0}, {"FLT01", "YAĞ FİLTRELERİ", 1}, {"FLT02", "HAVA FİLTRELERİ", 1},
-        {"FLT03", "POLEN FİLTRELERİ", 1}, {"FLT04", "YAKIT FİLTRELERİ", 1},
-        {"SUS", "SÜSPANSİYON VE DİREKSİYON", 0}, {"SUS01", "AMORTİSÖRLER", 1},
-        {"SUS02", "ROT VE ROTİLLER", 1}, {"SUS03", "SALINCAKLAR", 1}, {"SUS04", "YAYLAR", 1},
-        {"MTR", "MOTOR PARÇALARI", 0}, {"MTR01", "TRİGER VE KAYIŞLAR", 1},
-        {"MTR02", "POMPALAR", 1}, {"MTR03", "CONTA VE KEÇELER", 1}, {"MTR04", "TAKOZLAR", 1},
-        {"SNZ", "DEBRİYAJ VE AKTARMA", 0}, {"SNZ01", "DEBRİYAJ", 1}, {"SNZ02", "ŞANZIMAN", 1},
+        {"FRN", "FREN SİSTEMİ", 0},
+        {"FRN01", "BALATALAR", 1},
+        {"FRN02", "DİSK VE KAMPANALAR", 1},
+        {"FRN03", "HİDROLİK PARÇALAR", 1},
+        {"FRN04", "SENSÖRLER", 1},
+        {"FLT", "FİLTRELER", 0},
+        {"FLT01", "YAĞ FİLTRELERİ", 1},
+        {"FLT02", "HAVA FİLTRELERİ", 1},
+        {"FLT03", "POLEN FİLTRELERİ", 1},
+        {"FLT04", "YAKIT FİLTRELERİ", 1},
+        {"SUS", "SÜSPANSİYON VE DİREKSİYON", 0},
+        {"SUS01", "AMORTİSÖRLER", 1},
+        {"SUS02", "ROT VE ROTİLLER", 1},
+        {"SUS03", "SALINCAKLAR", 1},
+        {"SUS04", "YAYLAR", 1},
+        {"MTR", "MOTOR PARÇALARI", 0},
+        {"MTR01", "TRİGER VE KAYIŞLAR", 1},
+        {"MTR02", "POMPALAR", 1},
+        {"MTR03", "CONTA VE KEÇELER", 1},
+        {"MTR04", "TAKOZLAR", 1},
+        {"SNZ", "DEBRİYAJ VE AKTARMA", 0},
+        {"SNZ01", "DEBRİYAJ", 1},
+        {"SNZ02", "ŞANZIMAN", 1},
         {"SNZ03", "AKS VE RULMANLAR", 1},
-        {"ELK", "ELEKTRİK", 0}, {"ELK01", "ATEŞLEME", 1}, {"ELK02", "ŞARJ VE MARŞ", 1},
-        {"ELK03", "SENSÖRLER", 1}, {"ELK04", "AKÜLER", 1},
-        {"AYD", "AYDINLATMA", 0}, {"AYD01", "FAR VE LAMBALAR", 1}, {"AYD02", "AMPULLER", 1},
-        {"SOG", "SOĞUTMA VE KLİMA", 0}, {"SOG01", "RADYATÖRLER", 1}, {"SOG02", "FANLAR", 1},
+        {"ELK", "ELEKTRİK", 0},
+        {"ELK01", "ATEŞLEME", 1},
+        {"ELK02", "ŞARJ VE MARŞ", 1},
+        {"ELK03", "SENSÖRLER", 1},
+        {"ELK04", "AKÜLER", 1},
+        {"AYD", "AYDINLATMA", 0},
+        {"AYD01", "FAR VE LAMBALAR", 1},
+        {"AYD02", "AMPULLER", 1},
+        {"SOG", "SOĞUTMA VE KLİMA", 0},
+        {"SOG01", "RADYATÖRLER", 1},
+        {"SOG02", "FANLAR", 1},
         {"SOG03", "KLİMA", 1},
-        {"KAR", "KAROSER", 0}, {"KAR01", "SİLECEKLER", 1}, {"KAR02", "AYNA VE KOLLAR", 1},
+        {"KAR", "KAROSER", 0},
+        {"KAR01", "SİLECEKLER", 1},
+        {"KAR02", "AYNA VE KOLLAR", 1},
         {"KAR03", "DIŞ PARÇALAR", 1},
-        {"EGZ", "EGZOZ", 0}, {"EGZ01", "SUSTURUCULAR", 1}, {"EGZ02", "CONTALAR", 1},
-        {"YAG", "YAĞLAR VE SIVILAR", 0}, {"YAG01", "MOTOR YAĞLARI", 1},
-        {"YAG02", "ŞANZIMAN YAĞLARI", 1}, {"YAG03", "ANTİFRİZLER", 1},
-        {"ORJ", "ORİJİNAL", 2}, {"YAN", "YAN SANAYİ", 2}, {"EKO", "EKONOMİK SERİ", 2},
+        {"EGZ", "EGZOZ", 0},
+        {"EGZ01", "SUSTURUCULAR", 1},
+        {"EGZ02", "CONTALAR", 1},
+        {"YAG", "YAĞLAR VE SIVILAR", 0},
+        {"YAG01", "MOTOR YAĞLARI", 1},
+        {"YAG02", "ŞANZIMAN YAĞLARI", 1},
+        {"YAG03", "ANTİFRİZLER", 1},
+        {"ORJ", "ORİJİNAL", 2},
+        {"YAN", "YAN SANAYİ", 2},
+        {"EKO", "EKONOMİK SERİ", 2},
     };
     return list;
 }
 
 const std::vector<std::string> &positions()
 {
-    static const std::vector<std::string> list = {"ÖN", "ARKA", "SAĞ", "SOL", "ÖN SAĞ",
-                                                  "ÖN SOL", "ARKA SAĞ", "ARKA SOL"};
+    static const std::vector<std::string> list = {"ÖN",     "ARKA",   "SAĞ",      "SOL",
+                                                  "ÖN SAĞ", "ÖN SOL", "ARKA SAĞ", "ARKA SOL"};
     return list;
 }
 
@@ -129,17 +158,34 @@ const std::vector<VehicleMake> &vehicleMakes()
 const std::vector<Brand> &brands()
 {
     static const std::vector<Brand> list = {
-        {"BOSCH", "BSC", "ALMANYA"}, {"VALEO", "VLO", "FRANSA"}, {"MANN", "MNN", "ALMANYA"},
-        {"MAHLE", "MHL", "ALMANYA"}, {"SACHS", "SCH", "ALMANYA"}, {"TRW", "TRW", "ABD"},
-        {"LEMFÖRDER", "LMF", "ALMANYA"}, {"FEBİ", "FEB", "ALMANYA"}, {"SKF", "SKF", "İSVEÇ"},
-        {"GATES", "GTS", "ABD"}, {"CONTİNENTAL", "CNT", "ALMANYA"}, {"NGK", "NGK", "JAPONYA"},
-        {"DELPHİ", "DLP", "İNGİLTERE"}, {"HELLA", "HLA", "ALMANYA"}, {"BREMBO", "BRM", "İTALYA"},
-        {"FERODO", "FRD", "İNGİLTERE"}, {"MEYLE", "MYL", "ALMANYA"}, {"FİLTRON", "FTR", "POLONYA"},
-        {"MAGNETİ MARELLİ", "MGM", "İTALYA"}, {"DENSO", "DNS", "JAPONYA"},
-        {"ÖZGÜR OTO", "OZG", "TÜRKİYE"}, {"ŞAHİNLER", "SHN", "TÜRKİYE"},
-        {"ERGÜN OTOMOTİV", "ERG", "TÜRKİYE"}, {"İŞBİR", "ISB", "TÜRKİYE"},
-        {"DOĞUŞ PARÇA", "DGS", "TÜRKİYE"}, {"ÇELİKSAN", "CLK", "TÜRKİYE"},
-        {"GÜNEŞ KAUÇUK", "GNS", "TÜRKİYE"}, {"YILDIZ FREN", "YLD", "TÜRKİYE"},
+        {"BOSCH", "BSC", "ALMANYA"},
+        {"VALEO", "VLO", "FRANSA"},
+        {"MANN", "MNN", "ALMANYA"},
+        {"MAHLE", "MHL", "ALMANYA"},
+        {"SACHS", "SCH", "ALMANYA"},
+        {"TRW", "TRW", "ABD"},
+        {"LEMFÖRDER", "LMF", "ALMANYA"},
+        {"FEBİ", "FEB", "ALMANYA"},
+        {"SKF", "SKF", "İSVEÇ"},
+        {"GATES", "GTS", "ABD"},
+        {"CONTİNENTAL", "CNT", "ALMANYA"},
+        {"NGK", "NGK", "JAPONYA"},
+        {"DELPHİ", "DLP", "İNGİLTERE"},
+        {"HELLA", "HLA", "ALMANYA"},
+        {"BREMBO", "BRM", "İTALYA"},
+        {"FERODO", "FRD", "İNGİLTERE"},
+        {"MEYLE", "MYL", "ALMANYA"},
+        {"FİLTRON", "FTR", "POLONYA"},
+        {"MAGNETİ MARELLİ", "MGM", "İTALYA"},
+        {"DENSO", "DNS", "JAPONYA"},
+        {"ÖZGÜR OTO", "OZG", "TÜRKİYE"},
+        {"ŞAHİNLER", "SHN", "TÜRKİYE"},
+        {"ERGÜN OTOMOTİV", "ERG", "TÜRKİYE"},
+        {"İŞBİR", "ISB", "TÜRKİYE"},
+        {"DOĞUŞ PARÇA", "DGS", "TÜRKİYE"},
+        {"ÇELİKSAN", "CLK", "TÜRKİYE"},
+        {"GÜNEŞ KAUÇUK", "GNS", "TÜRKİYE"},
+        {"YILDIZ FREN", "YLD", "TÜRKİYE"},
     };
     return list;
 }
@@ -166,10 +212,10 @@ const std::vector<City> &cities()
 const std::vector<std::string> &surnames()
 {
     static const std::vector<std::string> list = {
-        "ŞAHİN", "ÖZTÜRK", "ÇELİK", "YILDIZ", "YILMAZ", "KAYA", "DEMİR", "ARSLAN", "DOĞAN",
-        "KILIÇ", "AYDIN", "ÖZDEMİR", "KOÇ", "KURT", "ÖZKAN", "ŞİMŞEK", "POLAT", "ERDOĞAN",
-        "GÜNEŞ", "ÇAKIR", "AKSOY", "UÇAR", "TÜRKMEN", "KARAGÖZ", "GÜLER", "ÇİFTÇİ", "BAŞARAN",
-        "IŞIK", "ACAR", "SEZER"};
+        "ŞAHİN", "ÖZTÜRK",  "ÇELİK",   "YILDIZ",  "YILMAZ", "KAYA", "DEMİR",   "ARSLAN",
+        "DOĞAN", "KILIÇ",   "AYDIN",   "ÖZDEMİR", "KOÇ",    "KURT", "ÖZKAN",   "ŞİMŞEK",
+        "POLAT", "ERDOĞAN", "GÜNEŞ",   "ÇAKIR",   "AKSOY",  "UÇAR", "TÜRKMEN", "KARAGÖZ",
+        "GÜLER", "ÇİFTÇİ",  "BAŞARAN", "IŞIK",    "ACAR",   "SEZER"};
     return list;
 }
 
@@ -177,15 +223,20 @@ const std::vector<std::string> &firstNames()
 {
     static const std::vector<std::string> list = {
         "AHMET", "MEHMET", "MUSTAFA", "HÜSEYİN", "İBRAHİM", "HASAN", "İSMAİL", "OSMAN", "YUSUF",
-        "MURAT", "ÖMER", "RAMAZAN", "ŞÜKRÜ", "GÜLŞEN", "AYŞE", "FATMA", "ÖZLEM", "ÇAĞLA"};
+        "MURAT", "ÖMER",   "RAMAZAN", "ŞÜKRÜ",   "GÜLŞEN",  "AYŞE",  "FATMA",  "ÖZLEM", "ÇAĞLA"};
     return list;
 }
 
 const std::vector<std::string> &tradeWords()
 {
-    static const std::vector<std::string> list = {
-        "OTO YEDEK PARÇA", "OTOMOTİV", "OTO", "OTO ELEKTRİK", "OTOMOTİV SAN. VE TİC.",
-        "OTO YEDEK PARÇA SAN. TİC.", "MOTORLU ARAÇLAR", "OTO SERVİS"};
+    static const std::vector<std::string> list = {"OTO YEDEK PARÇA",
+                                                  "OTOMOTİV",
+                                                  "OTO",
+                                                  "OTO ELEKTRİK",
+                                                  "OTOMOTİV SAN. VE TİC.",
+                                                  "OTO YEDEK PARÇA SAN. TİC.",
+                                                  "MOTORLU ARAÇLAR",
+                                                  "OTO SERVİS"};
     return list;
 }
 
@@ -198,8 +249,9 @@ const std::vector<std::string> &companyForms()
 const std::vector<std::string> &streets()
 {
     static const std::vector<std::string> list = {
-        "SANAYİ CAD.", "ATATÜRK BULVARI", "İSTİKLAL CAD.", "CUMHURİYET MAH.", "GÜNEŞLİ YOLU",
-        "OTO SANAYİ SİTESİ", "ÇARŞI SOK.", "İNÖNÜ CAD.", "FATİH SULTAN MEHMET CAD."};
+        "SANAYİ CAD.",     "ATATÜRK BULVARI", "İSTİKLAL CAD.",
+        "CUMHURİYET MAH.", "GÜNEŞLİ YOLU",    "OTO SANAYİ SİTESİ",
+        "ÇARŞI SOK.",      "İNÖNÜ CAD.",      "FATİH SULTAN MEHMET CAD."};
     return list;
 }
 

@@ -9,13 +9,13 @@ namespace server::demo {
 
 struct PartType
 {
-    std::string name;       // "FREN BALATASI"
-    std::string category;   // main category code
+    std::string name;     // "FREN BALATASI"
+    std::string category; // main category code
     std::string subCategory;
     double minPrice;
     double maxPrice;
-    bool hasPosition;       // front/rear/left/right make sense
-    std::string unit;       // "ADET", "TAKIM", "LT"
+    bool hasPosition; // front/rear/left/right make sense
+    std::string unit; // "ADET", "TAKIM", "LT"
 };
 
 struct Category

@@ -52,13 +52,12 @@ FROM TBLSIPATRA WHERE STHAR_FTIRSIP = '7' GROUP BY FISNO;
                        "PLA_KODU", "BRUTTUTAR", "KDV", "GENELTOPLAM"});
     BulkInsert line(context.erp, "TBLSIPATRA",
                     {"FISNO", "STOK_KODU", "STHAR_TARIH", "STHAR_TESTAR", "STHAR_GCMIK",
-                     "STHAR_GCMIK2", "FIRMA_DOVTUT", "STHAR_HTUR", "STHAR_GCKOD",
-                     "STHAR_FTIRSIP", "STRA_SIPKONT", "STHAR_BF", "STHAR_NF", "STHAR_KDV",
-                     "STHAR_CARIKOD", "STHAR_ACIKLAMA", "KOSULKODU", "STHAR_SATISK",
-                     "VADE_TARIHI"});
+                     "STHAR_GCMIK2", "FIRMA_DOVTUT", "STHAR_HTUR", "STHAR_GCKOD", "STHAR_FTIRSIP",
+                     "STRA_SIPKONT", "STHAR_BF", "STHAR_NF", "STHAR_KDV", "STHAR_CARIKOD",
+                     "STHAR_ACIKLAMA", "KOSULKODU", "STHAR_SATISK", "VADE_TARIHI"});
     BulkInsert movement(context.erp, "TBLCAHAR",
-                        {"CARI_KOD", "TARIH", "VADE_TARIHI", "BELGE_NO", "ACIKLAMA",
-                         "HAREKET_TURU", "PLASIYER_KODU", "BORC", "ALACAK"});
+                        {"CARI_KOD", "TARIH", "VADE_TARIHI", "BELGE_NO", "ACIKLAMA", "HAREKET_TURU",
+                         "PLASIYER_KODU", "BORC", "ALACAK"});
     BulkInsert eDocument(context.order, "TB_EBELGE", {"BELGE_NO", "CARI_KOD", "TIP", "UUID"});
 
     int orderNumber = 0;
@@ -83,16 +82,38 @@ FROM TBLSIPATRA WHERE STHAR_FTIRSIP = '7' GROUP BY FISNO;
                     const double discount = 10;
                     const double net = money(product.price * (1 - discount / 100));
                     gross += net * quantity;
-                    line.text(number).text(product.code).text(context.day(offset, 10))
-                        .text(context.day(offset + 7)).real(quantity).real(quantity)
-                        .real(delivered).text(closed ? "K" : "H").text("C").text("6")
-                        .integer(l + 1).real(product.price).real(net).real(product.kdv)
-                        .text(account.code).text(account.code).text(account.condition)
-                        .real(discount / 100000).text(context.day(offset + 60)).row();
+                    line.text(number)
+                        .text(product.code)
+                        .text(context.day(offset, 10))
+                        .text(context.day(offset + 7))
+                        .real(quantity)
+                        .real(quantity)
+                        .real(delivered)
+                        .text(closed ? "K" : "H")
+                        .text("C")
+                        .text("6")
+                        .integer(l + 1)
+                        .real(product.price)
+                        .real(net)
+                        .real(product.kdv)
+                        .text(account.code)
+                        .text(account.code)
+                        .text(account.condition)
+                        .real(discount / 100000)
+                        .text(context.day(offset + 60))
+                        .row();
                 }
-                header.integer(0).text("6").text(number).text(account.code)
-                    .text(context.day(offset, 10)).integer(2).text(account.representative)
-                    .real(money(gross)).real(money(gross * 0.2)).real(money(gross * 1.2)).row();
+                header.integer(0)
+                    .text("6")
+                    .text(number)
+                    .text(account.code)
+                    .text(context.day(offset, 10))
+                    .integer(2)
+                    .text(account.representative)
+                    .real(money(gross))
+                    .real(money(gross * 0.2))
+                    .real(money(gross * 1.2))
+                    .row();
             }
         }
 
@@ -103,17 +124,35 @@ FROM TBLSIPATRA WHERE STHAR_FTIRSIP = '7' GROUP BY FISNO;
             if (random.chance(0.6)) {
                 const std::string number = documentNumber('F', ++invoiceNumber);
                 const double amount = money(random.range(500, 25000) + random.unit());
-                movement.text(account.code).text(context.day(offset, 14))
-                    .text(context.day(offset + 60)).text(number).text("Satış faturası")
-                    .text("B").text(account.representative).real(amount).real(0).row();
+                movement.text(account.code)
+                    .text(context.day(offset, 14))
+                    .text(context.day(offset + 60))
+                    .text(number)
+                    .text("Satış faturası")
+                    .text("B")
+                    .text(account.representative)
+                    .real(amount)
+                    .real(0)
+                    .row();
                 if (random.chance(0.5))
-                    eDocument.text(number).text(account.code).text("EFATURA").text(uuid(random)).row();
+                    eDocument.text(number)
+                        .text(account.code)
+                        .text("EFATURA")
+                        .text(uuid(random))
+                        .row();
             } else {
                 const std::string number = documentNumber('T', ++receiptNumber);
                 const double amount = money(random.range(500, 20000));
-                movement.text(account.code).text(context.day(offset, 16)).text(context.day(offset))
-                    .text(number).text(random.chance(0.5) ? "Havale ile tahsilat" : "Nakit tahsilat")
-                    .text("D").text(account.representative).real(0).real(amount).row();
+                movement.text(account.code)
+                    .text(context.day(offset, 16))
+                    .text(context.day(offset))
+                    .text(number)
+                    .text(random.chance(0.5) ? "Havale ile tahsilat" : "Nakit tahsilat")
+                    .text("D")
+                    .text(account.representative)
+                    .real(0)
+                    .real(amount)
+                    .row();
             }
         }
     }
@@ -131,12 +170,18 @@ FROM TBLSIPATRA WHERE STHAR_FTIRSIP = '7' GROUP BY FISNO;
             const DemoProduct &product = samples[(a * 7 + size_t(l) * 3) % samples.size()];
             const bool byRepresentative = l == lines - 1 && a % 2 == 0;
             const std::string representative = "PLS" + account.representative;
-            basket.text(account.code).text(product.code).real(random.range(1, 6))
+            basket.text(account.code)
+                .text(product.code)
+                .real(random.range(1, 6))
                 .text(byRepresentative ? "E" : "H")
-                .text(byRepresentative ? representative : "").integer(1)
+                .text(byRepresentative ? representative : "")
+                .integer(1)
                 .real(byRepresentative ? 2 : 0)
-                .text(byRepresentative ? representative : account.code).text("").real(0)
-                .text(context.day(-random.range(0, 5), 9 + l)).row();
+                .text(byRepresentative ? representative : account.code)
+                .text("")
+                .real(0)
+                .text(context.day(-random.range(0, 5), 9 + l))
+                .row();
         }
     }
 }

@@ -29,8 +29,8 @@ QImage canvas()
 std::vector<QByteArray> demoPictures()
 {
     std::vector<QByteArray> pictures;
-    const QColor colours[] = {QColor(27, 136, 201), QColor(200, 60, 40), QColor(60, 150, 70),
-                              QColor(90, 90, 90), QColor(230, 160, 30), QColor(120, 70, 160)};
+    const QColor colours[] = {QColor(27, 136, 201), QColor(200, 60, 40),  QColor(60, 150, 70),
+                              QColor(90, 90, 90),   QColor(230, 160, 30), QColor(120, 70, 160)};
     for (int kind = 0; kind < 6; ++kind) {
         QImage image = canvas();
         QPainter painter(&image);

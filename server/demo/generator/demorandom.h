@@ -10,7 +10,10 @@ namespace server::demo {
 class DemoRandom
 {
 public:
-    explicit DemoRandom(std::uint64_t seed) : m_state(seed) {}
+    explicit DemoRandom(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
     std::uint64_t next()
     {
@@ -20,14 +23,10 @@ public:
         return z ^ (z >> 31);
     }
     // An integer in [low, high].
-    int range(int low, int high)
-    {
-        return low + int(next() % std::uint64_t(high - low + 1));
-    }
+    int range(int low, int high) { return low + int(next() % std::uint64_t(high - low + 1)); }
     double unit() { return double(next() >> 11) / double(1ull << 53); }
     bool chance(double probability) { return unit() < probability; }
-    template<typename T>
-    const T &pick(const std::vector<T> &items)
+    template<typename T> const T &pick(const std::vector<T> &items)
     {
         return items[size_t(next() % items.size())];
     }

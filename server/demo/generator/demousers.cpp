@@ -56,7 +56,8 @@ UPDATE tb_ayarlar SET
     IS_SIPARISLIMIT = 1, SIPARIS_LIMITTUTAR = 250,
     SIPARIS_LIMITMESAJ = 'En az 250 TL tutarında sipariş verebilirsiniz.',
     IS_KARGOLIMIT = 1, KARGO_LIMITTUTAR = 1500,
-    KARGO_LIMITMESAJ = '1.500 TL altındaki siparişlerde kargo ücreti alıcıya aittir. Devam edilsin mi?',
+    KARGO_LIMITMESAJ = '1.500 TL altındaki siparişlerde kargo ücreti alıcıya aittir. '
+                       || 'Devam edilsin mi?',
     VADE_UYARI = 1, VADE_ALTLIMIT = 1000, VADE_GECMISGUN = 30,
     VADE_MESAJ = ' Lütfen ödemenizi yapınız.',
     ISBAKIYETAKIBI = 1, ISKALEMNOT = 1, COKLUCARI = 1, MUADIL_AYRIEKRAN = 0,
@@ -90,29 +91,85 @@ void writeUsers(DemoContext &context)
         const std::string code = twoDigits(n);
         const std::string login = "PLS" + code;
         const std::string name = random.pick(firstNames()) + " " + random.pick(surnames());
-        representative.text(login).text(code).text(name).text(repPassword).integer(1)
-            .text("NETSIS").integer(1).integer(1).integer(0).integer(0).integer(0).text("P")
-            .text("0532 555 10 " + code).text("pls" + code + "@kestrava.example").row();
+        representative.text(login)
+            .text(code)
+            .text(name)
+            .text(repPassword)
+            .integer(1)
+            .text("NETSIS")
+            .integer(1)
+            .integer(1)
+            .integer(0)
+            .integer(0)
+            .integer(0)
+            .text("P")
+            .text("0532 555 10 " + code)
+            .text("pls" + code + "@kestrava.example")
+            .row();
         restriction.text(login).text(code).row();
         context.representatives.push_back(code);
     }
-    representative.text("BOLGE1").text("01").text("BÖLGE MÜDÜRÜ " + random.pick(surnames()))
-        .text(repPassword).integer(1).text("NETSIS").integer(1).integer(0).integer(0).integer(0)
-        .integer(1).text("P").text("0532 555 20 00").text("bolge1@kestrava.example").row();
+    representative.text("BOLGE1")
+        .text("01")
+        .text("BÖLGE MÜDÜRÜ " + random.pick(surnames()))
+        .text(repPassword)
+        .integer(1)
+        .text("NETSIS")
+        .integer(1)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(1)
+        .text("P")
+        .text("0532 555 20 00")
+        .text("bolge1@kestrava.example")
+        .row();
     restriction.text("BOLGE1").text("01").row();
     restriction.text("BOLGE1").text("02").row();
-    representative.text("MERKEZ").text("00").text("MERKEZ SATIŞ DESTEK")
-        .text(digest(demoOfficePassword())).integer(2).text("NETSIS").integer(1).integer(0)
-        .integer(1).integer(1).integer(1).text("Y").text("0212 555 00 00")
-        .text("destek@kestrava.example").row();
+    representative.text("MERKEZ")
+        .text("00")
+        .text("MERKEZ SATIŞ DESTEK")
+        .text(digest(demoOfficePassword()))
+        .integer(2)
+        .text("NETSIS")
+        .integer(1)
+        .integer(0)
+        .integer(1)
+        .integer(1)
+        .integer(1)
+        .text("Y")
+        .text("0212 555 00 00")
+        .text("destek@kestrava.example")
+        .row();
 
     // Accounts: codes 120.<plate>.<nnn>; terminals 1 to 3 with the demo passwords.
-    BulkInsert account(
-        context.order, "tb_carisabit",
-        {"CARI_KOD", "CARI_ISIM", "ADRES1", "IL", "ILCE", "TEL1", "EMAIL", "VERGI_DAIRESI",
-         "VERGI_NO", "CARI_DURUMU", "AYNICARI", "IS_KARGOLIMIT", "KOSUL_KODU", "PLASIYER_KODU",
-         "CARICARPAN", "VADE", "CARI_ISK1", "CARI_ISK2", "CARI_ISK3", "CARI_ISK7", "IADEYETKI",
-         "sifre1", "sifre2", "sifre3", "kl_sizin_fiyatiniz", "kl_carpan"});
+    BulkInsert account(context.order, "tb_carisabit",
+                       {"CARI_KOD",
+                        "CARI_ISIM",
+                        "ADRES1",
+                        "IL",
+                        "ILCE",
+                        "TEL1",
+                        "EMAIL",
+                        "VERGI_DAIRESI",
+                        "VERGI_NO",
+                        "CARI_DURUMU",
+                        "AYNICARI",
+                        "IS_KARGOLIMIT",
+                        "KOSUL_KODU",
+                        "PLASIYER_KODU",
+                        "CARICARPAN",
+                        "VADE",
+                        "CARI_ISK1",
+                        "CARI_ISK2",
+                        "CARI_ISK3",
+                        "CARI_ISK7",
+                        "IADEYETKI",
+                        "sifre1",
+                        "sifre2",
+                        "sifre3",
+                        "kl_sizin_fiyatiniz",
+                        "kl_carpan"});
     BulkInsert erpAccount(context.erp, "TBLCASABIT",
                           {"CARI_KOD", "CARI_ISIM", "CARI_ADRES", "CARI_IL", "CARI_ILCE",
                            "CARI_TEL", "VERGI_DAIRESI", "VERGI_NUMARASI", "PLASIYER_KODU",
@@ -127,16 +184,17 @@ void writeUsers(DemoContext &context)
         const City &city = cities()[size_t(k) % cities().size()];
         const int sequence = ++perCity[city.plate];
         DemoAccount a;
-        a.code = "120." + city.plate + "." + (sequence < 10 ? "00" : "0") + std::to_string(sequence);
+        a.code =
+            "120." + city.plate + "." + (sequence < 10 ? "00" : "0") + std::to_string(sequence);
         const std::string form = random.pick(companyForms());
-        a.name = random.pick(surnames()) + " " + random.pick(tradeWords())
-                 + (form.empty() ? "" : " " + form);
+        a.name = random.pick(surnames()) + " " + random.pick(tradeWords()) +
+                 (form.empty() ? "" : " " + form);
         a.city = city.name;
         a.district = random.pick(city.districts);
         a.address = random.pick(streets()) + " NO:" + std::to_string(random.range(1, 250));
-        a.phone = "0" + std::to_string(random.range(212, 488)) + " "
-                  + std::to_string(random.range(200, 999)) + " "
-                  + std::to_string(random.range(10, 99)) + " " + std::to_string(random.range(10, 99));
+        a.phone = "0" + std::to_string(random.range(212, 488)) + " " +
+                  std::to_string(random.range(200, 999)) + " " +
+                  std::to_string(random.range(10, 99)) + " " + std::to_string(random.range(10, 99));
         a.representative = context.representatives[size_t(k) % context.representatives.size()];
         a.condition = conditions[size_t(k) % conditions.size()];
         if (k == 0)
@@ -145,19 +203,46 @@ void writeUsers(DemoContext &context)
             a.name = "ŞAHİN OTO YEDEK PARÇA ANKARA ŞUBESİ";
         const std::string status = k == 2 ? "B" : k == 3 ? "C" : "";
         const std::string group = k <= 1 ? "G001" : (k == 12 || k == 24) ? "G002" : "";
-        const std::string taxNumber = std::to_string(1000000000LL + std::int64_t(random.next() % 8999999999ULL));
-        account.text(a.code).text(a.name).text(a.address).text(a.city).text(a.district)
-            .text(a.phone).text("muhasebe" + std::to_string(k + 1) + "@bayi.example")
-            .text(a.district + " V.D.").text(taxNumber).text(status).text(group)
-            .integer(k % 3 == 0 ? 1 : 0).text(a.condition).text(a.representative).real(1.25)
+        const std::string taxNumber =
+            std::to_string(1000000000LL + std::int64_t(random.next() % 8999999999ULL));
+        account.text(a.code)
+            .text(a.name)
+            .text(a.address)
+            .text(a.city)
+            .text(a.district)
+            .text(a.phone)
+            .text("muhasebe" + std::to_string(k + 1) + "@bayi.example")
+            .text(a.district + " V.D.")
+            .text(taxNumber)
+            .text(status)
+            .text(group)
+            .integer(k % 3 == 0 ? 1 : 0)
+            .text(a.condition)
+            .text(a.representative)
+            .real(1.25)
             .integer(random.pick(std::vector<int>{30, 45, 60, 90}))
-            .real(general1[size_t(k) % general1.size()]).real(random.pick(general2)).real(0)
-            .real(random.pick(extra)).text(k % 5 == 0 ? "Y" : "")
-            .text(digest(demoDealerPassword(1))).text(digest(demoDealerPassword(2)))
-            .text(digest(demoDealerPassword(3))).integer(k % 4 == 0 ? 1 : 0).real(1.30).row();
-        erpAccount.text(a.code).text(a.name).text(a.address).text(a.city).text(a.district)
-            .text(a.phone).text(a.district + " V.D.").text(taxNumber).text(a.representative)
-            .text(a.condition).row();
+            .real(general1[size_t(k) % general1.size()])
+            .real(random.pick(general2))
+            .real(0)
+            .real(random.pick(extra))
+            .text(k % 5 == 0 ? "Y" : "")
+            .text(digest(demoDealerPassword(1)))
+            .text(digest(demoDealerPassword(2)))
+            .text(digest(demoDealerPassword(3)))
+            .integer(k % 4 == 0 ? 1 : 0)
+            .real(1.30)
+            .row();
+        erpAccount.text(a.code)
+            .text(a.name)
+            .text(a.address)
+            .text(a.city)
+            .text(a.district)
+            .text(a.phone)
+            .text(a.district + " V.D.")
+            .text(taxNumber)
+            .text(a.representative)
+            .text(a.condition)
+            .row();
         context.accounts.push_back(a);
     }
 
