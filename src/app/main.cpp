@@ -26,8 +26,8 @@
 namespace {
 
 // ORVENDO_MESSAGES_TO_STDERR=1: message windows are written to stderr instead of being shown
-// (questions answer "Hayır"), and the program reports "orvendo: ready" and "orvendo: activated"
-// on stdout. For scripted runs and tests that start the real program.
+// (questions answer "Hayır"), and the program reports "orvendo: shown" (window first on the
+// screen), "orvendo: ready" (start-up done) and "orvendo: activated" on stdout. For scripted runs and tests that start the real program.
 class StreamPresenter : public MessagePresenter
 {
 public:
@@ -141,6 +141,7 @@ int main(int argc, char *argv[])
                      Qt::QueuedConnection);
     window.setStartupSequence(startWithoutLogin, false);
     if (scripted) {
+        QObject::connect(&window, &TfrmListeMain::firstShown, [] { report("shown"); });
         QObject::connect(&window, &TfrmListeMain::startupFinished, [] { report("ready"); });
         QObject::connect(&instanceGuard, &CheckPrevious::activationRequested,
                          [] { report("activated"); });

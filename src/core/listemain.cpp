@@ -15,6 +15,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -65,6 +70,8 @@ void TfrmListeMain::FormCreate()
                     DeactivePrg();
             });
     qApp->installEventFilter(this);
+    // The focused editor shows the build's focus colour.
+    connect(qApp, &QApplication::focusChanged, this, &TfrmListeMain::markFocusedEditor);
 
     m_session.ProgramUser = std::make_unique<TProgramUser>();
     m_session.StokBilgi = std::make_unique<TStokBilgi>();
@@ -165,7 +172,10 @@ void TfrmListeMain::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     // The start-up runs once the window is on the screen.
-    QTimer::singleShot(0, this, &TfrmListeMain::FormShow);
+    QTimer::singleShot(0, this, [this] {
+        emit firstShown();
+        FormShow();
+    });
 }
 
 void TfrmListeMain::FormShow()
@@ -282,8 +292,13 @@ void TfrmListeMain::btnOemFiyatlarClick()
 {
     if (m_session.Ayar && m_session.Ayar->WebOem) {
         showPage(QStringLiteral("tabOemWeb"));
-        if (auto *browser = findChild<WebBrowser *>(QStringLiteral("wbOemWeb")))
-            WebBrowserOpen(browser, webAddress(m_session.Properties->FCompanyWeb));
+        auto *browser = findChild<WebBrowser *>(QStringLiteral("wbOemWeb"));
+        if (!browser) {
+            browser = createWebBrowser();
+            browser->setObjectName(QStringLiteral("wbOemWeb"));
+            setPageContent(page(QStringLiteral("tabOemWeb")), browser);
+        }
+        WebBrowserOpen(browser, webAddress(m_session.Properties->FCompanyWeb));
     } else {
         showPage(QStringLiteral("TabOemFiyatlar"));
     }
@@ -293,10 +308,10 @@ void TfrmListeMain::KatalogListesiYukle()
 {
     TDataListeModul *dm = dataModule();
     if (!dm || !dm->dbSirket().isOpen()) {
-        m_katalog->clear();
+        katalogSayfasi()->clear();
         return;
     }
-    m_katalog->load(dm->dbSirket());
+    katalogSayfasi()->load(dm->dbSirket());
 }
 
 // --- Window-wide behaviour --------------------------------------------------------------------
@@ -367,6 +382,28 @@ bool TfrmListeMain::eventFilter(QObject *watched, QEvent *event)
             return FormMouseWheel(widget, static_cast<QWheelEvent *>(event));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmListeMain::markFocusedEditor(QWidget *old, QWidget *now)
+{
+    static const char savedBase[] = "orvendoBaseColor";
+    auto isEditor = [](QWidget *w) {
+        return qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+               || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
+               || qobject_cast<QTextEdit *>(w);
+    };
+    if (old && isEditor(old) && old->property(savedBase).isValid()) {
+        QPalette pal = old->palette();
+        pal.setColor(QPalette::Base, old->property(savedBase).value<QColor>());
+        old->setPalette(pal);
+        old->setProperty(savedBase, QVariant());
+    }
+    if (now && isEditor(now) && now->window() == this && !m_closing) {
+        QPalette pal = now->palette();
+        now->setProperty(savedBase, pal.color(QPalette::Base));
+        pal.setColor(QPalette::Base, m_session.Properties->FP_ComponentsFocusColor);
+        now->setPalette(pal);
+    }
 }
 
 bool TfrmListeMain::FormMouseWheel(QWidget *target, QWheelEvent *event)

@@ -10,7 +10,6 @@
 #include <memory>
 
 class CheckPrevious;
-class EmptyPage;
 class GradientPanel;
 class GradientToolButton;
 class QAction;
@@ -24,6 +23,7 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QWheelEvent;
+class ShellStyle;
 class TFormArkaplan;
 class TKatalogSayfasi;
 class TTeccatSayfasi;
@@ -102,12 +102,15 @@ public:
     void setFormArkaplan(TFormArkaplan *window) { m_arkaplan = window; }
     TFormArkaplan *formArkaplan() const { return m_arkaplan; }
     bool FormMouseWheel(QWidget *target, QWheelEvent *event);
+    // Editors of this window get the focus colour while they have the focus.
+    void markFocusedEditor(QWidget *old, QWidget *now);
     void FormResize();
     void WebBrowserOpen(WebBrowser *browser, const QUrl &address);
 
     // --- Catalogues -----------------------------------------------------------------------
-    TKatalogSayfasi *katalogSayfasi() const { return m_katalog; }
-    TTeccatSayfasi *teccatSayfasi() const { return m_teccat; }
+    // Built on first use (first show of their page).
+    TKatalogSayfasi *katalogSayfasi();
+    TTeccatSayfasi *teccatSayfasi();
     void KatalogListesiYukle();
 
     // --- Connections ----------------------------------------------------------------------
@@ -131,6 +134,8 @@ signals:
     // The session ended for good (the connection could not be reopened): the program ends,
     // also from inside a modal window.
     void programSonlandi();
+    // The window is on the screen for the first time; the start-up sequence runs next.
+    void firstShown();
     // The window became visible and the start-up sequence has run.
     void startupFinished();
 
@@ -189,6 +194,7 @@ private:
     QLabel *m_lblAktifSure = nullptr;
     QMenu *m_pmArama = nullptr;
     TFormArkaplan *m_arkaplan = nullptr;
+    ShellStyle *m_shellStyle = nullptr;
     TKatalogSayfasi *m_katalog = nullptr;
     TTeccatSayfasi *m_teccat = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "listemain.h"
 
+#include "shellstyle.h"
 #include "shellwidgets.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -382,33 +385,28 @@ void TfrmListeMain::applyAppearance()
                           p.FP_TopBarTextColor);
     }
 
-    const QString tabTop = css(p.FP_TopBarButtonColorStart);
-    const QString tabBottom = css(p.FP_TopBarButtonColorStop);
-    setStyleSheet(QStringLiteral(
-        "#centralWidget { background: %1; color: %2; }"
-        "QSplitter::handle { background: %1; }"
-        "QTabWidget::pane { border: 1px solid #C4C4C4; background: #FFFFFF; top: -1px; }"
-        "QTabBar::tab { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF,"
-        " stop:1 #E3E3E3); border: 1px solid #C4C4C4; border-bottom: none;"
-        " border-top-left-radius: 4px; border-top-right-radius: 4px; padding: 5px 14px;"
-        " margin-right: 2px; color: #38301D; }"
-        "QTabBar::tab:selected { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 %3, stop:1 %4); font-weight: bold; }"
-        "QTabBar::tab:hover:!selected { background: #FFF4DA; }"
-        "QTableView { background: %5; alternate-background-color: %6; gridline-color: #DADADA;"
-        " selection-background-color: %7; selection-color: %8; border: none; }"
-        "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #FFFFFF, stop:1 #E2E2E2); color: %9; border: none;"
-        " border-right: 1px solid #D0D0D0; border-bottom: 1px solid #BDBDBD; padding: 4px 6px;"
-        " font-weight: bold; }"
-        "QLineEdit:focus, QComboBox:focus, QSpinBox:focus, QDateEdit:focus { background: %10; }"
+    // Colours through the palette (cheap for a window of many pages); the page controls get
+    // the shell's tab look.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, p.FP_FormColor);
+    pal.setColor(QPalette::WindowText, p.FP_FormTextColor);
+    pal.setColor(QPalette::Base, p.FP_GridFirstColor);
+    pal.setColor(QPalette::AlternateBase, p.FP_GridNextColor);
+    pal.setColor(QPalette::Highlight, p.FP_GridActiveColor);
+    pal.setColor(QPalette::HighlightedText, p.FP_GridActiveTextColor);
+    setPalette(pal);
+    if (!m_shellStyle)
+        m_shellStyle = new ShellStyle;
+    m_shellStyle->setParent(this);
+    m_shellStyle->setSelectedColors(p.FP_TopBarButtonColorStart, p.FP_TopBarButtonColorStop);
+    for (QTabWidget *control : m_pgcWorkArea->findChildren<QTabWidget *>()) {
+        control->setStyle(m_shellStyle);
+        control->tabBar()->setStyle(m_shellStyle);
+        control->update();
+    }
+    m_stBarMain->setStyleSheet(QStringLiteral(
         "#StBarMain { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FAFAFA,"
         " stop:1 #DEDEDE); border-top: 1px solid #B9B9B9; }"
-        "#StBarMain QLabel { color: #38301D; padding: 2px 6px; border-right: 1px solid #C2C2C2; }"
-        "#StBarMain::item { border: none; }")
-                      .arg(css(p.FP_FormColor), css(p.FP_FormTextColor), tabTop, tabBottom,
-                           css(p.FP_GridFirstColor), css(p.FP_GridNextColor),
-                           css(p.FP_GridActiveColor), css(p.FP_GridActiveTextColor),
-                           css(p.FP_HeaderTextColor))
-                      .arg(css(p.FP_ComponentsFocusColor)));
+        "#StBarMain QLabel { color: #38301D; padding: 2px 6px; border-right: 1px solid #B4B4B4; }"
+        "#StBarMain::item { border: none; }"));
 }

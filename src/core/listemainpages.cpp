@@ -4,6 +4,7 @@
 
 #include "katalogsayfasi.h"
 #include "shellwidgets.h"
+#include "uistore.h"
 
 #include "platform/web/webbrowser.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,12 +98,8 @@ const PageSpec pageSpecs[] = {
 
 QWidget *TfrmListeMain::addPage(const QString &name, const QString &caption, const QString &icon)
 {
-    auto *page = new QWidget(m_pgcWorkArea);
+    auto *page = new ShellPage(icon, caption, m_pgcWorkArea);
     page->setObjectName(name);
-    page->setProperty("caption", caption);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(new EmptyPage(icon, caption, page));
     m_pgcWorkArea->addWidget(page);
     return page;
 }
@@ -118,26 +116,20 @@ QTabWidget *TfrmListeMain::addPageControl(QWidget *page, const QString &name)
 QWidget *TfrmListeMain::addSubPage(QTabWidget *control, const QString &name,
                                    const QString &caption, const QString &icon)
 {
-    auto *page = new QWidget(control);
+    auto *page = new ShellPage(icon, caption, control);
     page->setObjectName(name);
-    page->setProperty("caption", caption);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(new EmptyPage(icon, caption, page));
     control->addTab(page, caption);
     return page;
 }
 
 void TfrmListeMain::setPageContent(QWidget *page, QWidget *content)
 {
-    auto *layout = qobject_cast<QVBoxLayout *>(page->layout());
+    // A page shows its empty state until it holds a widget; content is laid out top to bottom.
+    auto *layout = qobject_cast<QBoxLayout *>(page->layout());
     if (!layout) {
         layout = new QVBoxLayout(page);
         layout->setContentsMargins(4, 4, 4, 4);
     }
-    // The empty state goes; whatever content the page had stays beside the new one.
-    for (EmptyPage *empty : page->findChildren<EmptyPage *>(Qt::FindDirectChildrenOnly))
-        delete empty;
     content->setParent(page);
     layout->addWidget(content);
 }
@@ -177,10 +169,6 @@ void TfrmListeMain::setupPages()
     oemLayout->addRow(find);
     setPageContent(page(QStringLiteral("TabOemFiyatlar")), oemForm);
 
-    WebBrowser *oemWeb = createWebBrowser();
-    oemWeb->setObjectName(QStringLiteral("wbOemWeb"));
-    setPageContent(page(QStringLiteral("tabOemWeb")), oemWeb);
-
     // "Dosyalar" of the campaign page: its refresh button has nothing to refresh.
     auto *files = new QWidget;
     auto *filesLayout = new QVBoxLayout(files);
@@ -188,11 +176,9 @@ void TfrmListeMain::setupPages()
                                     QStringLiteral("Sayfayı Yenile"), files);
     refresh->setObjectName(QStringLiteral("btnKampanyaYenile"));
     filesLayout->addWidget(refresh, 0, Qt::AlignLeft);
-    filesLayout->addWidget(new EmptyPage(QStringLiteral("kampanya"), QStringLiteral("Dosyalar")));
-    QWidget *filesPage = page(QStringLiteral("tabDosyalar"));
-    for (EmptyPage *empty : filesPage->findChildren<EmptyPage *>(Qt::FindDirectChildrenOnly))
-        delete empty;
-    filesPage->layout()->addWidget(files);
+    filesLayout->addWidget(new ShellPage(QStringLiteral("kampanya"), QStringLiteral("Dosyalar")),
+                           1);
+    setPageContent(page(QStringLiteral("tabDosyalar")), files);
 
     m_pgcWorkArea->setCurrentWidget(page(QStringLiteral("tabArama")));
     connect(m_pgcWorkArea, &QStackedWidget::currentChanged, this, [this](int index) {
@@ -202,8 +188,9 @@ void TfrmListeMain::setupPages()
             if (auto *edit = findChild<QWidget *>(QStringLiteral("edtHizliArama")))
                 edit->setFocus();
         } else if (name == QLatin1String("tabTeccat")) {
-            m_teccat->setAddress(m_session.Ayar ? m_session.Ayar->katalogAdresi : QString());
-            m_teccat->pageShown();
+            teccatSayfasi()->setAddress(m_session.Ayar ? m_session.Ayar->katalogAdresi
+                                                       : QString());
+            teccatSayfasi()->pageShown();
         }
         emit pageShown(shown);
     });
@@ -211,15 +198,40 @@ void TfrmListeMain::setupPages()
 
 void TfrmListeMain::setupCatalogPages()
 {
-    auto navigate = [this](WebBrowser *browser, const QUrl &address) {
-        WebBrowserOpen(browser, address);
-    };
-    m_katalog = new TKatalogSayfasi;
-    m_katalog->setNavigator(navigate);
-    setPageContent(page(QStringLiteral("tabKatalog")), m_katalog);
-    m_teccat = new TTeccatSayfasi;
-    m_teccat->setNavigator(navigate);
-    setPageContent(page(QStringLiteral("tabTeccat")), m_teccat);
+    // The catalogue pages are built when first needed: most sessions never open them.
+    connect(m_pgcWorkArea, &QStackedWidget::currentChanged, this, [this](int index) {
+        const QString name = m_pgcWorkArea->widget(index)->objectName();
+        if (name == QLatin1String("tabKatalog"))
+            katalogSayfasi();
+        else if (name == QLatin1String("tabTeccat"))
+            teccatSayfasi();
+    });
+}
+
+TKatalogSayfasi *TfrmListeMain::katalogSayfasi()
+{
+    if (!m_katalog) {
+        m_katalog = new TKatalogSayfasi;
+        m_katalog->setNavigator([this](WebBrowser *browser, const QUrl &address) {
+            WebBrowserOpen(browser, address);
+        });
+        setPageContent(page(QStringLiteral("tabKatalog")), m_katalog);
+        if (m_uiStore)
+            m_uiStore->restoreView(m_katalog->grid());
+    }
+    return m_katalog;
+}
+
+TTeccatSayfasi *TfrmListeMain::teccatSayfasi()
+{
+    if (!m_teccat) {
+        m_teccat = new TTeccatSayfasi;
+        m_teccat->setNavigator([this](WebBrowser *browser, const QUrl &address) {
+            WebBrowserOpen(browser, address);
+        });
+        setPageContent(page(QStringLiteral("tabTeccat")), m_teccat);
+    }
+    return m_teccat;
 }
 
 QWidget *TfrmListeMain::page(const QString &name) const

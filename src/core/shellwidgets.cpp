@@ -1,12 +1,12 @@
 #include "shellwidgets.h"
 
+#include <QChildEvent>
 #include <QEnterEvent>
+#include <QHash>
 #include <QIcon>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionToolButton>
-#include <QVBoxLayout>
 
 namespace {
 QColor lighter(const QColor &color, double towardsWhite)
@@ -22,7 +22,14 @@ constexpr int buttonMinWidth = 70;
 
 QIcon shellIcon(const QString &name)
 {
-    return QIcon(QStringLiteral(":/shell/icons/%1.svg").arg(name));
+    // Each picture is read once; the window uses some of them many times.
+    static QHash<QString, QIcon> cache;
+    auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    const QIcon icon(QStringLiteral(":/shell/icons/%1.svg").arg(name));
+    cache.insert(name, icon);
+    return icon;
 }
 
 GradientPanel::GradientPanel(QWidget *parent)
@@ -144,36 +151,48 @@ void GradientToolButton::paintEvent(QPaintEvent *)
     }
 }
 
-EmptyPage::EmptyPage(const QString &iconName, const QString &caption, QWidget *parent)
+ShellPage::ShellPage(const QString &iconName, const QString &caption, QWidget *parent)
     : QWidget(parent)
+    , m_iconName(iconName)
+    , m_caption(caption)
 {
-    setObjectName(QStringLiteral("EmptyPage"));
-    auto *picture = new QLabel(this);
-    QPixmap pixmap = shellIcon(iconName).pixmap(96, 96);
-    // A faded picture: the page is there, its content is not (yet).
-    QPixmap faded(pixmap.isNull() ? QSize(1, 1) : pixmap.size());
-    faded.setDevicePixelRatio(pixmap.devicePixelRatio());
-    faded.fill(Qt::transparent);
-    if (!pixmap.isNull()) {
-        QPainter painter(&faded);
-        painter.setOpacity(0.28);
-        painter.drawPixmap(0, 0, pixmap);
-    }
-    picture->setPixmap(faded);
-    picture->setAlignment(Qt::AlignCenter);
+    setProperty("caption", caption);
+}
 
-    auto *title = new QLabel(caption, this);
-    title->setAlignment(Qt::AlignCenter);
-    QFont titleFont = title->font();
+bool ShellPage::isEmpty() const
+{
+    return !findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void ShellPage::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    if (event->added() || event->removed())
+        update();
+}
+
+void ShellPage::paintEvent(QPaintEvent *)
+{
+    if (!isEmpty())
+        return;
+    constexpr int pictureSize = 96;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont titleFont = font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: #A9B4BE;"));
+    const QFontMetrics fm(titleFont);
+    const int blockHeight = pictureSize + 8 + fm.height();
+    // A little above the middle, as the eye expects.
+    const int top = qMax(0, (height() - blockHeight) * 2 / 5);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch(2);
-    layout->addWidget(picture);
-    layout->addSpacing(8);
-    layout->addWidget(title);
-    layout->addStretch(3);
+    // A faded picture: the page is there, its content is not (yet).
+    painter.setOpacity(0.28);
+    shellIcon(m_iconName).paint(&painter, QRect((width() - pictureSize) / 2, top, pictureSize,
+                                                pictureSize));
+    painter.setOpacity(1.0);
+    painter.setFont(titleFont);
+    painter.setPen(QColor(0xA9, 0xB4, 0xBE));
+    painter.drawText(QRect(0, top + pictureSize + 8, width(), fm.height()), Qt::AlignCenter,
+                     m_caption);
 }

@@ -57,11 +57,24 @@ private:
     bool m_hover = false;
 };
 
-// What a page shows while it has no content of its own: its picture and caption, quietly.
-class EmptyPage : public QWidget
+// A page of the main window. While it holds no widget of its own it shows its picture and
+// caption, quietly; it is painted only when seen, so the many pages cost little.
+class ShellPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    EmptyPage(const QString &iconName, const QString &caption, QWidget *parent = nullptr);
+    ShellPage(const QString &iconName, const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    // True while the page shows its empty state (no child widget).
+    bool isEmpty() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+
+private:
+    QString m_iconName;
+    QString m_caption;
 };

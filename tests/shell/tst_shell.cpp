@@ -249,9 +249,9 @@ void TestShell::pages()
     QCOMPARE(page->objectName(), name);
     auto *workArea = m_window->findChild<QStackedWidget *>(QStringLiteral("pgcWorkArea"));
     QVERIFY(workArea);
+    QCOMPARE(page->property("caption").toString(), caption);
     if (pageControl.isEmpty()) {
         QVERIFY(workArea->indexOf(page) >= 0);
-        QCOMPARE(page->property("caption").toString(), caption);
     } else {
         QTabWidget *control = m_window->pageControl(pageControl);
         QVERIFY2(control, qPrintable(pageControl));
@@ -566,11 +566,12 @@ void TestShell::showPageSelectsSubPage()
 
 void TestShell::setPageContentReplacesEmptyState()
 {
-    QWidget *page = m_window->page(QStringLiteral("tabSepet"));
-    QVERIFY(page->findChild<EmptyPage *>());
+    auto *page = qobject_cast<ShellPage *>(m_window->page(QStringLiteral("tabSepet")));
+    QVERIFY(page);
+    QVERIFY(page->isEmpty());
     auto *content = new QLabel(QStringLiteral("sepet"));
     TfrmListeMain::setPageContent(page, content);
-    QVERIFY(!page->findChild<EmptyPage *>());
+    QVERIFY(!page->isEmpty());
     QCOMPARE(content->parentWidget(), page);
 }
 
