@@ -41,8 +41,8 @@ void ErrorCapture::handle(std::exception_ptr error, const QString &source)
 
     const ExceptionInfo info = describeException(error);
     // A log that cannot be written costs the line, never the error window.
-    m_log.append(ErrorLog::line(QDateTime::currentDateTime(), activeForm, info.className,
-                                info.message));
+    m_log.append(
+        ErrorLog::line(QDateTime::currentDateTime(), activeForm, info.className, info.message));
 
     QWidget *owner = m_context.mainWindow ? m_context.mainWindow() : nullptr;
     // Freed here, or with its owner should that go first (Çıkış closes the main window).

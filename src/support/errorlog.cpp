@@ -17,20 +17,20 @@ QString ErrorLog::defaultFile()
 QString ErrorLog::timeText(const QDateTime &time)
 {
     // Windows' long time has no zone: hours, minutes and seconds.
-    return QLocale().toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-           + time.time().toString(QStringLiteral("HH:mm:ss"));
+    return QLocale().toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           time.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString ErrorLog::line(const QDateTime &time, const QString &activeForm,
-                       const QString &className, const QString &message)
+QString ErrorLog::line(const QDateTime &time, const QString &activeForm, const QString &className,
+                       const QString &message)
 {
     QString flat = message;
     flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
     flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
     flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString separator = QStringLiteral(" : ");
-    return timeText(time) + separator + activeForm + separator + separator + className + separator
-           + flat;
+    return timeText(time) + separator + activeForm + separator + separator + className + separator +
+           flat;
 }
 
 ErrorLog::ErrorLog(const QString &fileName, qint64 sizeLimit)
@@ -57,8 +57,8 @@ bool ErrorLog::append(const QString &text)
 void ErrorLog::rotateFor(qint64 incomingBytes)
 {
     const QFileInfo current(m_fileName);
-    if (m_sizeLimit <= 0 || !current.isFile() || current.size() == 0
-        || current.size() + incomingBytes <= m_sizeLimit)
+    if (m_sizeLimit <= 0 || !current.isFile() || current.size() == 0 ||
+        current.size() + incomingBytes <= m_sizeLimit)
         return;
     // When the move fails the line still goes into the current file: a long log is better
     // than a lost line.

@@ -17,11 +17,10 @@ public:
     // The short date and long time of the program's locale ("5.03.2024 14:03:01").
     static QString timeText(const QDateTime &time);
     // One line without its line break; line breaks inside the message become blanks.
-    static QString line(const QDateTime &time, const QString &activeForm,
-                        const QString &className, const QString &message);
+    static QString line(const QDateTime &time, const QString &activeForm, const QString &className,
+                        const QString &message);
 
-    explicit ErrorLog(const QString &fileName = defaultFile(),
-                      qint64 sizeLimit = defaultSizeLimit);
+    explicit ErrorLog(const QString &fileName = defaultFile(), qint64 sizeLimit = defaultSizeLimit);
 
     QString fileName() const { return m_fileName; }
     qint64 sizeLimit() const { return m_sizeLimit; }

@@ -15,8 +15,9 @@ QString labelCell(const QString &label)
 void addRow(QStringList &lines, const QString &label, const QString &value, bool emphasised)
 {
     lines << QStringLiteral("<tr>");
-    const QString cell = emphasised ? QStringLiteral("<td><font color=\"navy\"><b>%1</b></font></td>")
-                                    : QStringLiteral("<td>%1</td>");
+    const QString cell = emphasised
+                             ? QStringLiteral("<td><font color=\"navy\"><b>%1</b></font></td>")
+                             : QStringLiteral("<td>%1</td>");
     lines << labelCell(label) + cell.arg(value);
 }
 

@@ -54,12 +54,12 @@ TfrmHata::TfrmHata(QWidget *owner)
     m_buttons->addStretch();
     connect(addButton(QStringLiteral("btnHataGonder"), QStringLiteral("Hata Gönder")),
             &QPushButton::clicked, this, &TfrmHata::btnHataGonderClick);
-    connect(addButton(QStringLiteral("btnKaydet"), QStringLiteral("Kaydet")),
-            &QPushButton::clicked, this, &TfrmHata::btnKaydetClick);
-    connect(addButton(QStringLiteral("btnDevam"), QStringLiteral("Devam")),
-            &QPushButton::clicked, this, &TfrmHata::btnDevamClick);
-    connect(addButton(QStringLiteral("btnCikis"), QStringLiteral("Çıkış")),
-            &QPushButton::clicked, this, &TfrmHata::btnCikisClick);
+    connect(addButton(QStringLiteral("btnKaydet"), QStringLiteral("Kaydet")), &QPushButton::clicked,
+            this, &TfrmHata::btnKaydetClick);
+    connect(addButton(QStringLiteral("btnDevam"), QStringLiteral("Devam")), &QPushButton::clicked,
+            this, &TfrmHata::btnDevamClick);
+    connect(addButton(QStringLiteral("btnCikis"), QStringLiteral("Çıkış")), &QPushButton::clicked,
+            this, &TfrmHata::btnCikisClick);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

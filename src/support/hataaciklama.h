@@ -8,7 +8,7 @@ class QPlainTextEdit;
 namespace db {
 class Connection;
 class ResultSet;
-}
+} // namespace db
 
 // The transfer-error window "Hata Açıklama Ekranı" of the order approval list: the ERP
 // transfer error stored with an order (HATAACK), "Tekrar Dene" to put the order back to
@@ -28,8 +28,8 @@ public:
     // "Hata  Göster" of the approval list: opens the window modally for the current row when
     // it is a failed transfer (ONAYLANMIS "X") with an integer SIPARIS_NO. Answers whether the
     // window was opened; any other row does nothing.
-    static bool HataGoster(const db::ResultSet &rows, int currentRow,
-                           db::Connection &connection, QWidget *parent = nullptr);
+    static bool HataGoster(const db::ResultSet &rows, int currentRow, db::Connection &connection,
+                           QWidget *parent = nullptr);
     static bool canShow(const db::ResultSet &rows, int currentRow);
 
     void btnTekrarDeneClick();

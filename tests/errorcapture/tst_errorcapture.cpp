@@ -34,17 +34,16 @@ struct TransferFailed : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
-template<typename T>
-struct Wrapped : std::logic_error
+template<typename T> struct Wrapped : std::logic_error
 {
     Wrapped()
         : std::logic_error("wrapped")
-    {}
+    {
+    }
 };
 } // namespace outside
 
-template<typename E, typename... Args>
-std::exception_ptr errorOf(Args... args)
+template<typename E, typename... Args> std::exception_ptr errorOf(Args... args)
 {
     return std::make_exception_ptr(E(args...));
 }
@@ -162,8 +161,12 @@ ErrorCapture TestErrorCapture::capture()
         ++m_reconnects;
         return true;
     };
-    context.mainWindow = [this] { return m_main.get(); };
-    context.programiKapat = [this] { ++m_exits; };
+    context.mainWindow = [this] {
+        return m_main.get();
+    };
+    context.programiKapat = [this] {
+        ++m_exits;
+    };
     ErrorCapture hook(context);
     hook.setLog(ErrorLog(logFile()));
     hook.setWindowRunner([this](TfrmHata &window) { m_shown << read(window); });
@@ -173,12 +176,12 @@ ErrorCapture TestErrorCapture::capture()
 void TestErrorCapture::lostConnectionGoesToReconnect_data()
 {
     QTest::addColumn<std::exception_ptr>("error");
-    QTest::newRow("provider text") << errorOf<std::runtime_error>(
-        "[DBNETLIB][ConnectionWrite (send()).]Genel ağ hatası.");
+    QTest::newRow("provider text")
+        << errorOf<std::runtime_error>("[DBNETLIB][ConnectionWrite (send()).]Genel ağ hatası.");
     QTest::newRow("socket text inside a sentence") << errorOf<std::runtime_error>(
         "Sorgu çalışırken Socket Error # 10054 oluştu, bağlantı kesildi");
-    QTest::newRow("data layer, lost connection kind") << errorOf<db::DbError>(
-        QStringLiteral("server gone"), db::DbError::Kind::LostConnection);
+    QTest::newRow("data layer, lost connection kind")
+        << errorOf<db::DbError>(QStringLiteral("server gone"), db::DbError::Kind::LostConnection);
     QTest::newRow("data layer, driver text") << errorOf<db::DbError>(
         QStringLiteral("[unixODBC][FreeTDS][SQL Server]Communication link failure"));
 }
@@ -288,8 +291,8 @@ void TestErrorCapture::classNames_data()
     QTest::newRow("template") << errorOf<outside::Wrapped<std::pair<int, long>>>()
                               << QStringLiteral("Wrapped<std::pair<int, long> >")
                               << QStringLiteral("wrapped");
-    QTest::newRow("not an exception class") << std::make_exception_ptr(42)
-                                            << QStringLiteral("int") << QString();
+    QTest::newRow("not an exception class")
+        << std::make_exception_ptr(42) << QStringLiteral("int") << QString();
     QTest::newRow("text") << std::make_exception_ptr(QStringLiteral("metin"))
                           << QStringLiteral("QString") << QString();
 }
@@ -333,8 +336,8 @@ void TestErrorCapture::logLineFormat_data()
     QTest::addColumn<QString>("tail");
     QTest::newRow("usual") << QStringLiteral("frmListeMain") << QStringLiteral("Hata")
                            << QStringLiteral(" : frmListeMain :  : DbError : Hata");
-    QTest::newRow("no active window") << QString() << QStringLiteral("Hata")
-                                      << QStringLiteral(" :  :  : DbError : Hata");
+    QTest::newRow("no active window")
+        << QString() << QStringLiteral("Hata") << QStringLiteral(" :  :  : DbError : Hata");
     QTest::newRow("line breaks") << QStringLiteral("frmSiparisDetay")
                                  << QStringLiteral("bir\r\niki\nüç\rdört")
                                  << QStringLiteral(" : frmSiparisDetay :  : DbError : "
@@ -348,20 +351,21 @@ void TestErrorCapture::logLineFormat()
     QFETCH(QString, tail);
     const QDateTime time(QDate(2024, 3, 5), QTime(14, 3, 1));
     const QString line = ErrorLog::line(time, form, QStringLiteral("DbError"), message);
-    QCOMPARE(line, QLocale().toString(time.date(), QLocale::ShortFormat)
-                       + QStringLiteral(" 14:03:01") + tail);
+    QCOMPARE(line, QLocale().toString(time.date(), QLocale::ShortFormat) +
+                       QStringLiteral(" 14:03:01") + tail);
 }
 
 void TestErrorCapture::exceptionInButtonHandler()
 {
     // The default window runner: the real modal window, answered by a timer.
     ErrorCaptureContext context;
-    context.mainWindow = [this] { return m_main.get(); };
+    context.mainWindow = [this] {
+        return m_main.get();
+    };
     ErrorCapture real(context);
     real.setLog(ErrorLog(logFile()));
-    Application::setErrorHook([&real](std::exception_ptr error, const QString &source) {
-        real.handle(error, source);
-    });
+    Application::setErrorHook(
+        [&real](std::exception_ptr error, const QString &source) { real.handle(error, source); });
 
     auto *layout = new QVBoxLayout(m_main.get());
     auto *button = new QPushButton(QStringLiteral("Ara"), m_main.get());
@@ -402,9 +406,8 @@ void TestErrorCapture::errorWhileWindowShown()
 {
     // An error raised while the error window is open is captured again, in a new window.
     ErrorCapture hook = capture();
-    Application::setErrorHook([&hook](std::exception_ptr error, const QString &source) {
-        hook.handle(error, source);
-    });
+    Application::setErrorHook(
+        [&hook](std::exception_ptr error, const QString &source) { hook.handle(error, source); });
     QPushButton failing(QStringLiteral("Tekrar"));
     failing.setObjectName(QStringLiteral("btnTekrar"));
     QObject::connect(&failing, &QPushButton::clicked, [] { throw std::runtime_error("ikinci"); });
@@ -436,8 +439,12 @@ void TestErrorCapture::buttonsOfHookedWindow()
     QFETCH(QString, button);
     QFETCH(int, exits);
     ErrorCaptureContext context;
-    context.mainWindow = [this] { return m_main.get(); };
-    context.programiKapat = [this] { ++m_exits; };
+    context.mainWindow = [this] {
+        return m_main.get();
+    };
+    context.programiKapat = [this] {
+        ++m_exits;
+    };
     ErrorCapture real(context);
     real.setLog(ErrorLog(logFile()));
     bool wasVisible = false;

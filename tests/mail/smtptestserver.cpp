@@ -145,14 +145,14 @@ void SmtpTestServer::serve(QTcpSocket &socket)
                 continue;
             }
             answer(m_failure == Failure::RejectAuth ? "535 5.7.8 Authentication failed"
-                                                           : "235 2.7.0 Authentication succeeded");
+                                                    : "235 2.7.0 Authentication succeeded");
         } else if (verb == "MAIL") {
             session.mailFrom = between(line, '<', '>');
             answer("250 2.1.0 Ok");
         } else if (verb == "RCPT") {
             session.recipients << between(line, '<', '>');
             answer(m_failure == Failure::RejectRecipient ? "550 5.1.1 No such user"
-                                                                : "250 2.1.5 Ok");
+                                                         : "250 2.1.5 Ok");
         } else if (verb == "DATA") {
             answer("354 End data with <CR><LF>.<CR><LF>");
             QByteArray dataLine;
@@ -169,8 +169,7 @@ void SmtpTestServer::serve(QTcpSocket &socket)
             if (!complete)
                 break;
             session.accepted = m_failure != Failure::RejectData;
-            answer(session.accepted ? "250 2.0.0 Ok: queued"
-                                           : "554 5.6.0 Message rejected");
+            answer(session.accepted ? "250 2.0.0 Ok: queued" : "554 5.6.0 Message rejected");
         } else if (verb == "RSET" || verb == "NOOP") {
             answer("250 2.0.0 Ok");
         } else if (verb == "QUIT") {

@@ -130,16 +130,18 @@ void TestMail::sendsHtmlMessage_data()
     QTest::addColumn<QStringList>("lines");
 
     const QStringList report = {
-        QStringLiteral("<html>"), QStringLiteral("<title>Hata Bildirim Raporu</title>"),
+        QStringLiteral("<html>"),
+        QStringLiteral("<title>Hata Bildirim Raporu</title>"),
         QStringLiteral("<tr>"),
         QStringLiteral("<td width=\"17%\"><b>Sınf Adı</b></td><td>DbError</td>"),
-        QStringLiteral("<td>ĞğİıŞş çÇöÖüÜ</td>"), QStringLiteral("</html>")};
+        QStringLiteral("<td>ĞğİıŞş çÇöÖüÜ</td>"),
+        QStringLiteral("</html>")};
     QTest::newRow("report to one address")
         << QStringLiteral("destek@zelkor.example") << QStringList{"destek@zelkor.example"}
         << QStringLiteral("Hata Kaydı") << report;
     QTest::newRow("two addresses, euro sign, leading dot, long line")
-        << QStringLiteral(" a@x.example ; b@y.example,") << QStringList{"a@x.example", "b@y.example"}
-        << QStringLiteral("Sipariş € raporu")
+        << QStringLiteral(" a@x.example ; b@y.example,")
+        << QStringList{"a@x.example", "b@y.example"} << QStringLiteral("Sipariş € raporu")
         << QStringList{QStringLiteral("<p>Tutar 10 €</p>"), QStringLiteral(".tek nokta"),
                        QStringLiteral("uzun ") + QString(200, QLatin1Char('x')) + " son "};
 }
@@ -175,8 +177,8 @@ void TestMail::sendsHtmlMessage()
     QCOMPARE(parsed.headers.value("to"), expectedRecipients.join(", ").toLatin1());
     QCOMPARE(decodeHeader(parsed.headers.value("from")),
              QStringLiteral("Kestrava - Orvendo <%1>").arg(mailbox));
-    const QDateTime date = QDateTime::fromString(QString::fromLatin1(parsed.headers.value("date")),
-                                                 Qt::RFC2822Date);
+    const QDateTime date =
+        QDateTime::fromString(QString::fromLatin1(parsed.headers.value("date")), Qt::RFC2822Date);
     QVERIFY2(date.isValid(), parsed.headers.value("date").constData());
     QVERIFY(qAbs(date.secsTo(QDateTime::currentDateTime())) < 24 * 3600);
 
@@ -265,8 +267,7 @@ void TestMail::badRecipientsSendNothing_data()
     QTest::newRow("only separators") << QStringLiteral(" ; , ");
     QTest::newRow("no at sign") << QStringLiteral("destek");
     QTest::newRow("header injection") << QStringLiteral("a@x.example\r\nBcc: c@y.example");
-    QTest::newRow("one good, one with brackets")
-        << QStringLiteral("a@x.example, <b@y.example>");
+    QTest::newRow("one good, one with brackets") << QStringLiteral("a@x.example, <b@y.example>");
 }
 
 void TestMail::badRecipientsSendNothing()
@@ -319,14 +320,14 @@ void TestMail::headerText_data()
                            << true;
     QTest::newRow("Turkish") << QStringLiteral("Hata Kaydı") << QStringLiteral("Hata Kaydı")
                              << false;
-    QTest::newRow("looks encoded") << QStringLiteral("=?x?B?y?=") << QStringLiteral("=?x?B?y?=")
-                                   << false;
+    QTest::newRow("looks encoded")
+        << QStringLiteral("=?x?B?y?=") << QStringLiteral("=?x?B?y?=") << false;
     QTest::newRow("line break") << QStringLiteral("a\r\nBcc: x@y") << QStringLiteral("a Bcc: x@y")
                                 << true;
     const QString longText = QStringLiteral("Şirket ") + QString(120, QChar(0x131));
     QTest::newRow("long") << longText << longText << false;
-    QTest::newRow("outside the Turkish set") << QStringLiteral("Kur € ve ı")
-                                             << QStringLiteral("Kur € ve ı") << false;
+    QTest::newRow("outside the Turkish set")
+        << QStringLiteral("Kur € ve ı") << QStringLiteral("Kur € ve ı") << false;
 }
 
 void TestMail::headerText()
@@ -355,8 +356,8 @@ void TestMail::quotedPrintableLines_data()
     QTest::newRow("dot at line start") << QByteArray(".\r\n.a") << QByteArray("=2E\r\n=2Ea");
     QTest::newRow("long line") << QByteArray(80, 'x')
                                << QByteArray(75, 'x') + "=\r\n" + QByteArray(5, 'x');
-    QTest::newRow("escape not split") << QByteArray(74, 'x') + "\xFD"
-                                      << QByteArray(74, 'x') + "=\r\n=FD";
+    QTest::newRow("escape not split")
+        << QByteArray(74, 'x') + "\xFD" << QByteArray(74, 'x') + "=\r\n=FD";
 }
 
 void TestMail::quotedPrintableLines()

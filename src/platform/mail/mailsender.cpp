@@ -90,8 +90,8 @@ QByteArray TMailSend::message(const QStringList &recipients, const QString &subj
             to += ", ";
         to += address.toLatin1();
     }
-    const QByteArray messageId = QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@"
-                                 + senderDomain(m_userName);
+    const QByteArray messageId =
+        QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + senderDomain(m_userName);
     QByteArray text;
     text += "Date: " + mail::rfc5322Date(date) + "\r\n";
     text += "From: " + mail::mailbox(m_senderName, m_userName) + "\r\n";
@@ -135,8 +135,8 @@ bool TMailSend::SendMesaj(const QString &recipients, const QString &subject,
     }
 
     const bool implicitTls = m_port == implicitTlsPort;
-    const QByteArray url = QByteArray(implicitTls ? "smtps://" : "smtp://") + hostForUrl(m_host)
-                           + ":" + QByteArray::number(m_port);
+    const QByteArray url = QByteArray(implicitTls ? "smtps://" : "smtp://") + hostForUrl(m_host) +
+                           ":" + QByteArray::number(m_port);
     const QByteArray user = m_userName.toUtf8();
     const QByteArray password = m_password.toUtf8();
     const QByteArray from = "<" + m_userName.toLatin1() + ">";
