@@ -61,6 +61,11 @@ TfrmHataAciklama::TfrmHataAciklama(db::Connection &connection, int siparisNo,
     layout->addWidget(m_memHATAACK);
     layout->addLayout(buttons);
     resize(460, 300);
+}
+
+void TfrmHataAciklama::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
     centreOnDesktop(this);
 }
 

@@ -34,6 +34,9 @@ public:
 
     void btnTekrarDeneClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     db::Connection &m_connection;
     int m_siparisNo = 0;

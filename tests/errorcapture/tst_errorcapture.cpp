@@ -1,6 +1,8 @@
 // The application-wide exception hook: lost connections to the reconnect test, everything else
 // to the log file and the error window; the log's line format, code page and rotation.
 
+#include "whenmodalopens.h"
+
 #include "app/application.h"
 #include "core/common/codepage1254.h"
 #include "core/common/globalnew.h"
@@ -82,19 +84,6 @@ QStringList logLines(const QString &fileName)
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);
     return text.split(QStringLiteral("\r\n"));
-}
-
-// Acts on the next modal window once it is open, so that the test does not block on it.
-void whenModalOpens(std::function<void(QWidget *)> action, int triesLeft = 500)
-{
-    QTimer::singleShot(10, qApp, [action, triesLeft] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            action(modal);
-        else if (triesLeft > 0)
-            whenModalOpens(action, triesLeft - 1);
-        else
-            QApplication::closeAllWindows();
-    });
 }
 
 } // namespace

@@ -75,22 +75,6 @@ QStringList expectedReport(const QString &charset, const QStringList &values)
     return lines;
 }
 
-QByteArray decodeQuotedPrintable(const QByteArray &text)
-{
-    QByteArray out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != '=') {
-            out += text.at(i);
-        } else if (text.mid(i + 1, 2) == "\r\n") {
-            i += 2;
-        } else {
-            out += char(text.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 class TestErrorWindow : public QObject

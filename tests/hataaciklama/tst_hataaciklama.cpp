@@ -1,5 +1,7 @@
 // The transfer-error window of the order approval list on an embedded order database.
 
+#include "../errorcapture/whenmodalopens.h"
+
 #include "app/application.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
@@ -22,19 +24,6 @@
 namespace {
 
 const QString transferError = QStringLiteral("Netsis Hata : Stok kartı bulunamadı (ÖRN-01)");
-
-// Acts on the next modal window once it is open, so that the test does not block on it.
-void whenModalOpens(std::function<void(QWidget *)> action, int triesLeft = 500)
-{
-    QTimer::singleShot(10, qApp, [action, triesLeft] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            action(modal);
-        else if (triesLeft > 0)
-            whenModalOpens(action, triesLeft - 1);
-        else
-            QApplication::closeAllWindows();
-    });
-}
 
 } // namespace
 

@@ -53,3 +53,6 @@ private:
     mutable QMutex m_mutex;
     QList<Session> m_sessions;
 };
+
+// Quoted-printable decoded by hand, independently of the sender's encoder.
+QByteArray decodeQuotedPrintable(const QByteArray &text);

@@ -38,24 +38,7 @@ Parsed parse(const QByteArray &data)
     return parsed;
 }
 
-// Decoding done here independently of the sender: quoted-printable by hand, character sets
-// through Qt's converters.
-QByteArray decodeQuotedPrintable(const QByteArray &text)
-{
-    QByteArray out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != '=') {
-            out += text.at(i);
-        } else if (text.mid(i + 1, 2) == "\r\n") {
-            i += 2;
-        } else {
-            out += char(text.mid(i + 1, 2).toInt(nullptr, 16));
-            i += 2;
-        }
-    }
-    return out;
-}
-
+// Character sets decoded through Qt's converters, independently of the sender.
 QString decodeCharset(const QByteArray &charset, const QByteArray &bytes)
 {
     QStringDecoder decoder(charset.constData());
