@@ -343,7 +343,7 @@ void TfrmListeMain::setupStatusBar()
     m_stBarMain->setObjectName(QStringLiteral("StBarMain"));
     m_stBarMain->setSizeGripEnabled(false);
     for (int i = 0; i < 6; ++i) {
-        auto *panel = new QLabel(QString::fromUtf8(statusPanelTexts[i]), m_stBarMain);
+        auto *panel = new StatusPanel(QString::fromUtf8(statusPanelTexts[i]), m_stBarMain);
         panel->setObjectName(QLatin1String(statusPanelNames[i]));
         if (i < 5) {
             panel->setFixedWidth(statusPanelWidths[i]);
@@ -407,6 +407,6 @@ void TfrmListeMain::applyAppearance()
     m_stBarMain->setStyleSheet(QStringLiteral(
         "#StBarMain { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FAFAFA,"
         " stop:1 #DEDEDE); border-top: 1px solid #B9B9B9; }"
-        "#StBarMain QLabel { color: #38301D; padding: 2px 6px; border-right: 1px solid #B4B4B4; }"
-        "#StBarMain::item { border: none; }"));
+        "QStatusBar::item { border: none; }"));
+
 }

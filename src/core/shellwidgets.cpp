@@ -151,6 +151,26 @@ void GradientToolButton::paintEvent(QPaintEvent *)
     }
 }
 
+StatusPanel::StatusPanel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setContentsMargins(6, 2, 8, 2);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(0x38, 0x30, 0x1D));
+    setPalette(pal);
+}
+
+void StatusPanel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    const int x = width() - 2;
+    painter.setPen(QColor(0xB0, 0xB0, 0xB0));
+    painter.drawLine(x, 3, x, height() - 4);
+    painter.setPen(Qt::white);
+    painter.drawLine(x + 1, 3, x + 1, height() - 4);
+}
+
 ShellPage::ShellPage(const QString &iconName, const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_iconName(iconName)

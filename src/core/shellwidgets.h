@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QToolButton>
 #include <QWidget>
 
@@ -55,6 +56,18 @@ private:
     QColor m_stop;
     QColor m_text = Qt::black;
     bool m_hover = false;
+};
+
+// A text panel of the status bar, with an engraved separator on its right edge.
+class StatusPanel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit StatusPanel(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A page of the main window. While it holds no widget of its own it shows its picture and
