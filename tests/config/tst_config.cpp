@@ -20,6 +20,7 @@ private slots:
     void newProgramKeyReenciphers();
     void badInputIsRefused_data();
     void badInputIsRefused();
+    void failedRekeyChangesNothing();
     void describeMasksPassword();
     void commandLine();
 };
@@ -147,6 +148,29 @@ void TestConfig::badInputIsRefused()
     // What was there is kept.
     TProperties props(dir.path());
     QCOMPARE(props.GetPort(), 1433);
+    QCOMPARE(props.GetHostName(), QStringLiteral("sunucu"));
+}
+
+void TestConfig::failedRekeyChangesNothing()
+{
+    QTemporaryDir dir;
+    ConnectWriter writer(dir.path());
+    ConnectValues values;
+    values.host = QStringLiteral("sunucu");
+    values.programKey = Kodla(QStringLiteral("birinci-anahtar"));
+    QString error;
+    QVERIFY(writer.write(values, &error));
+    // A value nobody can decipher any more (written by hand, or under a lost key).
+    const QString ini = QDir(dir.path()).filePath(QStringLiteral("Ayarlar.ini"));
+    QVERIFY(IniYaz(ini, QStringLiteral("Connect"), QStringLiteral("Password"),
+                   QStringLiteral("Ym96dWs=")));
+
+    ConnectValues rekey;
+    rekey.programKey = Kodla(QStringLiteral("ikinci-anahtar!"));
+    QVERIFY(!writer.write(rekey, &error));
+    QVERIFY(error.contains(QStringLiteral("Password")));
+    TProperties props(dir.path());
+    QCOMPARE(props.FProgramKey, *values.programKey);
     QCOMPARE(props.GetHostName(), QStringLiteral("sunucu"));
 }
 

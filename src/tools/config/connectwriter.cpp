@@ -4,6 +4,7 @@
 #include "core/properties.h"
 
 #include <QDir>
+#include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -117,8 +118,15 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
         return fail(QStringLiteral("Program anahtarı geçersiz"));
     const QString oldKeyText = TProperties::KeyText(oldKey);
 
-    // Every value in clear: the given one, else the one in the file under the old key.
-    QStringList written;
+    // Every value in clear: the given one, else the one in the file under the old key. All of
+    // them are worked out before anything is written, so a refusal leaves the file as it was.
+    struct Pending
+    {
+        QString section;
+        QString key;
+        QString stored;
+    };
+    QList<Pending> pending;
     for (const Entry &entry : entries) {
         const QString section = QLatin1String(entry.section);
         const QString key = QLatin1String(entry.key);
@@ -137,7 +145,10 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
         const QString stored = encipher(entry.cipher, clear, newKeyText);
         if (!clear.isEmpty() && stored.isEmpty())
             return fail(QStringLiteral("%1 şifrelenemedi (desteklenmeyen karakter)").arg(key));
-        if (!store(section, key, stored, error))
+        pending.append({section, key, stored});
+    }
+    for (const Pending &item : std::as_const(pending)) {
+        if (!store(item.section, item.key, item.stored, error))
             return false;
     }
     if (newKey != oldKey && !store(buildSection, QStringLiteral("ProgramKey"), newKey, error))
