@@ -11,7 +11,8 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/preloader.h"
 #include "platform/ui/uihooks.h"
-#include "server/src/schema.h"
+#include "support/errorcapture.h"
+#include "server/demo/generator/demogenerator.h"
 #include "server/src/standin.h"
 
 #include <QDir>
@@ -50,24 +51,16 @@ void report(const char *line)
     std::fflush(stdout);
 }
 
-// First run without Ayarlar.ini: the embedded databases next to the program and an
-// Ayarlar.ini that points at them.
+// First run without Ayarlar.ini: the demo databases next to the program and an Ayarlar.ini
+// that points at them.
 void ensureDemoSetup(const QString &programDir)
 {
     if (QFileInfo::exists(QDir(programDir).filePath(QStringLiteral("Ayarlar.ini"))))
         return;
-    const QString dataDir = QDir(programDir).filePath(QStringLiteral("veri"));
     try {
-        QDir().mkpath(dataDir);
-        const db::ConnectionSettings settings = server::createDatabases(dataDir);
-        const QDir base(programDir);
-        const QString ini = QStringLiteral("Ayarlar.ini");
-        const QString connect = QStringLiteral("Connect");
-        IniYaz(ini, connect, QStringLiteral("Engine"), QStringLiteral("Embedded"));
-        IniYaz(ini, connect, QStringLiteral("OrderDatabase"),
-               base.relativeFilePath(settings.orderDatabaseFile));
-        IniYaz(ini, connect, QStringLiteral("ErpDatabase"),
-               base.relativeFilePath(settings.erpDatabaseFile));
+        server::demo::DemoOptions options;
+        options.folder = programDir;
+        server::demo::generateDemo(options);
     } catch (const std::exception &e) {
         // The connection attempt then fails and says so; nothing else to do here.
         std::fprintf(stderr, "orvendo: demo set-up failed: %s\n", e.what());
@@ -132,6 +125,23 @@ int main(int argc, char *argv[])
     TfrmUser reportHolder;
     window.setFormArkaplan(new TFormArkaplan(&window));
 
+    // Exceptions that escape an event handler: a lost connection goes to the reconnect test,
+    // anything else to the error capture (log, error window, report).
+    ErrorCaptureContext errorContext;
+    errorContext.BaglantiKontrol = [&dataModule] { return dataModule.BaglantiKontrol(); };
+    errorContext.mainWindow = [&window]() -> QWidget * { return &window; };
+    errorContext.reportSource = [&window] {
+        const TProgramUser &user = *window.session().ProgramUser;
+        return ErrorReportSource{window.windowTitle(), user.CariKodu, user.Cariisim};
+    };
+    errorContext.mailSettings = [&window] {
+        return ErrorMailSettings::read(window.properties().iniFile());
+    };
+    errorContext.programiKapat = [&window] { window.ProgramiSonlandir(); };
+    ErrorCapture errorCapture(errorContext);
+    window.setErrorCapture([&errorCapture](std::exception_ptr error, const QString &source) {
+        errorCapture.handle(error, source);
+    });
     Application::setErrorHook([&window](std::exception_ptr error, const QString &source) {
         window.handleException(error, source);
     });

@@ -107,11 +107,8 @@ void TfrmListeMain::setDataModule(TDataListeModul *dataModule)
     m_session.DataListeModul = dataModule;
     if (!dataModule)
         return;
-    connect(dataModule, &TDataListeModul::baglantiKoptu, this, [this] {
-        // The session is over: close without the exit question.
-        close();
-        emit programSonlandi();
-    });
+    // The connection could not be reopened: the session is over.
+    connect(dataModule, &TDataListeModul::baglantiKoptu, this, &TfrmListeMain::ProgramiSonlandir);
 }
 
 void TfrmListeMain::setStartupSequence(StartupSequence sequence, bool closeWhenNoSession)
@@ -224,6 +221,13 @@ void TfrmListeMain::ProgramClose()
         m_arkaplan->hide();
     if (m_uiStore)
         m_uiStore->save(this);
+}
+
+void TfrmListeMain::ProgramiSonlandir()
+{
+    m_session.SessionOpen = false;
+    close();
+    emit programSonlandi();
 }
 
 void TfrmListeMain::AppUserKontrol()

@@ -116,6 +116,9 @@ public:
     // --- Connections ----------------------------------------------------------------------
     void AppUserKontrol();
     void ProgramClose();
+    // Ends the program: SessionOpen cleared, the window closed without the exit question,
+    // programSonlandi emitted (every event loop ends, a modal window's too).
+    void ProgramiSonlandir();
 
     // Brings the window to the front (a second start asked for it).
     void bringToFront();
