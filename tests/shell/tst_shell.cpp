@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -141,6 +142,8 @@ private slots:
     void lostConnectionClosesWithoutQuestion();
     void lostConnectionErrorStartsReconnect();
     void otherErrorsAreShown();
+    void unreachableDatabaseEndsProgram();
+    void bannerArrowsFollowResize();
 
 private:
     QWidget *tableOnPage(const QString &pageName, int rows, QTableView **view);
@@ -847,6 +850,86 @@ void TestShell::otherErrorsAreShown()
                               QStringLiteral("grdArama"));
     QCOMPARE(captured, QStringList({"grdArama"}));
     QCOMPARE(presenter.messages().size(), 1);
+}
+
+void TestShell::unreachableDatabaseEndsProgram()
+{
+    // Own copies of the databases: this test takes the order database away.
+    QTemporaryDir dir;
+    const db::ConnectionSettings files = server::createDatabases(dir.filePath(QStringLiteral("v")));
+    QSettings ini(dir.filePath(QStringLiteral("Ayarlar.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Connect/Engine"), QStringLiteral("Embedded"));
+    ini.setValue(QStringLiteral("Connect/OrderDatabase"), files.orderDatabaseFile);
+    ini.setValue(QStringLiteral("Connect/ErpDatabase"), files.erpDatabaseFile);
+    ini.sync();
+    cleanup();
+    m_window = std::make_unique<TfrmListeMain>(dir.path());
+    m_dm = std::make_unique<TDataListeModul>(m_window->session());
+    m_window->setDataModule(m_dm.get());
+
+    RecordingPresenter presenter;
+    QVERIFY(m_dm->SirketAc(QStringLiteral("K42"), 2));
+    m_window->session().SessionOpen = true;
+    m_window->show();
+    QSignalSpy ended(m_window.get(), &TfrmListeMain::programSonlandi);
+    QVERIFY(QFile::rename(files.orderDatabaseFile, dir.filePath(QStringLiteral("tasindi.db"))));
+
+    // A query fails with a lost connection; the hook runs the reconnect test, which fails.
+    m_window->handleException(std::make_exception_ptr(db::DbError(
+                                  QStringLiteral("disk I/O error"),
+                                  db::DbError::Kind::LostConnection)),
+                              QStringLiteral("grdArama"));
+    QCOMPARE(presenter.texts(),
+             QStringList({"Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"}));
+    QVERIFY(!m_window->isVisible()); // closed, and without "Programdan çıkılacak eminmisiniz?."
+    QVERIFY(!m_window->session().SessionOpen);
+    QCOMPARE(ended.size(), 1);
+
+    // Another failing operation on the way out tells nobody again.
+    m_window->handleException(std::make_exception_ptr(db::DbError(
+                                  QStringLiteral("disk I/O error"),
+                                  db::DbError::Kind::LostConnection)),
+                              QStringLiteral("grdArama"));
+    QCOMPARE(presenter.messages().size(), 1);
+}
+
+void TestShell::bannerArrowsFollowResize()
+{
+    auto *strip = new QWidget;
+    strip->setFixedSize(800, 152);
+    auto *left = new QWidget(strip);
+    left->setObjectName(QStringLiteral("imgLeftBanner"));
+    left->setGeometry(0, 0, 345, 152);
+    auto *next = new QWidget(strip);
+    next->setObjectName(QStringLiteral("btnNext"));
+    next->setGeometry(10, 60, 20, 20);
+    auto *prior = new QWidget(strip);
+    prior->setObjectName(QStringLiteral("btnPrior"));
+    prior->setGeometry(10, 60, 20, 20);
+    auto *footer = new QWidget;
+    footer->setFixedSize(1000, 54);
+    auto *footerImage = new QWidget(footer);
+    footerImage->setObjectName(QStringLiteral("imgFooter"));
+    footerImage->setGeometry(0, 0, 1000, 54);
+    auto *footerNext = new QWidget(footer);
+    footerNext->setObjectName(QStringLiteral("btnFooterNext"));
+    auto *footerPrior = new QWidget(footer);
+    footerPrior->setObjectName(QStringLiteral("btnFooterPrior"));
+    TfrmListeMain::setPageContent(m_window->page(QStringLiteral("tabStokListesi")), strip);
+    TfrmListeMain::setPageContent(m_window->page(QStringLiteral("tabSepet")), footer);
+
+    m_window->FormResize();
+    QCOMPARE(next->x(), 760);
+    QCOMPARE(prior->x(), 736);
+    QCOMPARE(next->y(), 60);
+    QCOMPARE(footerNext->x(), 960);
+    QCOMPARE(footerPrior->x(), 936);
+
+    // A narrow left banner leaves the arrows where they are.
+    left->resize(200, 152);
+    next->move(5, 60);
+    m_window->FormResize();
+    QCOMPARE(next->x(), 5);
 }
 
 QTEST_MAIN(TestShell)
