@@ -18,7 +18,7 @@ QHeaderView *columnHeader(QAbstractItemView *view)
 }
 
 // A column is known by the name its grid gives it (UserRole of the header), else its caption.
-QString columnKey(QAbstractItemModel *model, int column)
+QString columnName(QAbstractItemModel *model, int column)
 {
     QString name = model->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
     if (name.isEmpty())
@@ -27,6 +27,12 @@ QString columnKey(QAbstractItemModel *model, int column)
         name = QString::number(column);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     return name;
+}
+
+QString widthKey(QAbstractItemView *view, int column)
+{
+    return view->objectName() + QLatin1Char('/') + columnName(view->model(), column)
+           + QStringLiteral("/Width");
 }
 } // namespace
 
@@ -90,9 +96,7 @@ void TUiStore::restoreView(QAbstractItemView *view)
     if (!header || !model)
         return;
     for (int column = 0; column < model->columnCount(); ++column) {
-        const QString key = view->objectName() + QLatin1Char('/') + columnKey(model, column)
-                            + QStringLiteral("/Width");
-        const int width = m_settings->value(key, -1).toInt();
+        const int width = m_settings->value(widthKey(view, column), -1).toInt();
         if (width > 0)
             header->resizeSection(column, width);
     }
@@ -107,8 +111,6 @@ void TUiStore::saveView(QAbstractItemView *view)
     for (int column = 0; column < model->columnCount(); ++column) {
         if (header->isSectionHidden(column))
             continue; // a hidden column has no width of its own to keep
-        const QString key = view->objectName() + QLatin1Char('/') + columnKey(model, column)
-                            + QStringLiteral("/Width");
-        m_settings->setValue(key, header->sectionSize(column));
+        m_settings->setValue(widthKey(view, column), header->sectionSize(column));
     }
 }

@@ -5,11 +5,36 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QTextStream>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+namespace {
+// The options that set one value each.
+struct ValueOption
+{
+    const char *name;
+    const char *description;
+    const char *valueName;
+    std::optional<QString> ConnectValues::*value;
+};
+
+const ValueOption valueOptions[] = {
+    {"engine", "Bağlantı türü: SqlServer ya da Embedded.", "tür", &ConnectValues::engine},
+    {"host", "SQL Server adresi (sunucu ya da sunucu\\örnek).", "adres", &ConnectValues::host},
+    {"local-host", "\"Local\" işaretliyken kullanılan adres.", "adres", &ConnectValues::localHost},
+    {"port", "SQL Server portu.", "port", &ConnectValues::port},
+    {"default-port", "Port yazılmadığında kullanılan port.", "port", &ConnectValues::defaultPort},
+    {"order-database", "Gömülü sipariş veritabanı dosyası.", "dosya",
+     &ConnectValues::orderDatabase},
+    {"erp-database", "Gömülü ERP veritabanı dosyası.", "dosya", &ConnectValues::erpDatabase},
+    {"odbc-driver", "ODBC sürücüsünün adı.", "ad", &ConnectValues::odbcDriver},
+    {"user", "Veritabanı kullanıcı adı.", "ad", &ConnectValues::user},
+    {"database", "Sipariş veritabanının adı.", "ad", &ConnectValues::database},
+    {"program-key", "Program anahtarı (20 karakter).", "anahtar", &ConnectValues::programKey},
+};
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,63 +49,26 @@ int main(int argc, char *argv[])
     const QCommandLineOption dir(QStringLiteral("dir"),
                                  QStringLiteral("Programın klasörü (varsayılan: bu aracın klasörü)."),
                                  QStringLiteral("klasör"));
-    const QCommandLineOption engine(QStringLiteral("engine"),
-                                    QStringLiteral("Bağlantı türü: SqlServer ya da Embedded."),
-                                    QStringLiteral("tür"));
-    const QCommandLineOption host(QStringLiteral("host"),
-                                  QStringLiteral("SQL Server adresi (sunucu ya da sunucu\\örnek)."),
-                                  QStringLiteral("adres"));
-    const QCommandLineOption localHost(QStringLiteral("local-host"),
-                                       QStringLiteral("\"Local\" işaretliyken kullanılan adres."),
-                                       QStringLiteral("adres"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("SQL Server portu."),
-                                  QStringLiteral("port"));
-    const QCommandLineOption defaultPort(QStringLiteral("default-port"),
-                                         QStringLiteral("Port yazılmadığında kullanılan port."),
-                                         QStringLiteral("port"));
-    const QCommandLineOption orderDb(QStringLiteral("order-database"),
-                                     QStringLiteral("Gömülü sipariş veritabanı dosyası."),
-                                     QStringLiteral("dosya"));
-    const QCommandLineOption erpDb(QStringLiteral("erp-database"),
-                                   QStringLiteral("Gömülü ERP veritabanı dosyası."),
-                                   QStringLiteral("dosya"));
-    const QCommandLineOption driver(QStringLiteral("odbc-driver"),
-                                    QStringLiteral("ODBC sürücüsünün adı."), QStringLiteral("ad"));
-    const QCommandLineOption user(QStringLiteral("user"),
-                                  QStringLiteral("Veritabanı kullanıcı adı."), QStringLiteral("ad"));
     const QCommandLineOption passwordStdin(
         QStringLiteral("password-stdin"),
         QStringLiteral("Veritabanı şifresini standart girdiden (ilk satır) okur."));
-    const QCommandLineOption database(QStringLiteral("database"),
-                                      QStringLiteral("Sipariş veritabanının adı."),
-                                      QStringLiteral("ad"));
-    const QCommandLineOption programKey(QStringLiteral("program-key"),
-                                        QStringLiteral("Program anahtarı (20 karakter)."),
-                                        QStringLiteral("anahtar"));
     const QCommandLineOption show(QStringLiteral("show"),
                                   QStringLiteral("Yazılı değerleri (şifre gizli) gösterir."));
-    parser.addOptions({dir, engine, host, localHost, port, defaultPort, orderDb, erpDb, driver,
-                       user, passwordStdin, database, programKey, show});
+    parser.addOptions({dir, passwordStdin, show});
+    for (const ValueOption &option : valueOptions) {
+        parser.addOption(QCommandLineOption(QLatin1String(option.name),
+                                            QString::fromUtf8(option.description),
+                                            QString::fromUtf8(option.valueName)));
+    }
     parser.process(app);
 
     const QString programDir = parser.isSet(dir) ? QDir(parser.value(dir)).absolutePath()
                                                  : QCoreApplication::applicationDirPath();
     ConnectValues values;
-    auto take = [&parser](const QCommandLineOption &option, std::optional<QString> &target) {
-        if (parser.isSet(option))
-            target = parser.value(option);
-    };
-    take(engine, values.engine);
-    take(host, values.host);
-    take(localHost, values.localHost);
-    take(port, values.port);
-    take(defaultPort, values.defaultPort);
-    take(orderDb, values.orderDatabase);
-    take(erpDb, values.erpDatabase);
-    take(driver, values.odbcDriver);
-    take(user, values.user);
-    take(database, values.database);
-    take(programKey, values.programKey);
+    for (const ValueOption &option : valueOptions) {
+        if (parser.isSet(QLatin1String(option.name)))
+            values.*option.value = parser.value(QLatin1String(option.name));
+    }
     if (parser.isSet(passwordStdin)) {
         std::string line;
         std::getline(std::cin, line);
