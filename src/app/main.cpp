@@ -28,7 +28,8 @@ namespace {
 
 // ORVENDO_MESSAGES_TO_STDERR=1: message windows are written to stderr instead of being shown
 // (questions answer "Hayır"), and the program reports "orvendo: shown" (window first on the
-// screen), "orvendo: ready" (start-up done) and "orvendo: activated" on stdout. For scripted runs and tests that start the real program.
+// screen), "orvendo: ready" (start-up done) and "orvendo: activated" on stdout. For scripted
+// runs and tests that start the real program.
 class StreamPresenter : public MessagePresenter
 {
 public:

@@ -66,13 +66,13 @@ const SmallButton smallButtons[] = {
     {"btnMusteriBilgileri", "", "Müşteri Bilgileri", "musteri", false},
 };
 
-struct TimerSpec
+struct TimerEntry
 {
     const char *name;
     int interval;
 };
 
-const TimerSpec timerSpecs[] = {
+const TimerEntry timerEntries[] = {
     {"tmrTakipListesi", 3600000}, {"tmrReklam", 405000}, {"tmrReklam2", 360000},
     {"tmrSiparisOnay", 60000},    {"TimerPos", 65000},   {"tmrYuruyenYazi", 30000},
     {"tmrBanner", 18000},         {"tmrFooter", 18000},
@@ -177,11 +177,11 @@ void TfrmListeMain::setupToolBar()
     m_buttonGroup = new QButtonGroup(this);
     m_buttonGroup->setObjectName(QStringLiteral("grpSayfalar"));
     m_buttonGroup->setExclusive(true);
-    for (const PageButton &spec : pageButtons) {
-        GradientToolButton *button = addPageButton(QLatin1String(spec.name),
-                                                   QString::fromUtf8(spec.caption),
-                                                   QLatin1String(spec.icon), spec.grouped);
-        button->setVisible(spec.visible);
+    for (const PageButton &item : pageButtons) {
+        GradientToolButton *button = addPageButton(QLatin1String(item.name),
+                                                   QString::fromUtf8(item.caption),
+                                                   QLatin1String(item.icon), item.grouped);
+        button->setVisible(item.visible);
     }
     m_buttons.value(QStringLiteral("btnArama"))->setChecked(true);
     topLayout->addWidget(m_tbrMain);
@@ -232,18 +232,18 @@ void TfrmListeMain::setupSmallButtons(QWidget *host)
     auto *layout = new QHBoxLayout(group);
     layout->setContentsMargins(4, 3, 4, 3);
     layout->setSpacing(2);
-    for (const SmallButton &spec : smallButtons) {
+    for (const SmallButton &item : smallButtons) {
         auto *button = new QToolButton(group);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setText(QString::fromUtf8(spec.text));
-        button->setToolTip(QString::fromUtf8(spec.hint));
-        button->setIcon(shellIcon(QLatin1String(spec.icon)));
+        button->setObjectName(QLatin1String(item.name));
+        button->setText(QString::fromUtf8(item.text));
+        button->setToolTip(QString::fromUtf8(item.hint));
+        button->setIcon(shellIcon(QLatin1String(item.icon)));
         button->setIconSize(QSize(24, 24));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setVisible(spec.visible);
+        button->setVisible(item.visible);
         layout->addWidget(button);
     }
     auto *column = new QVBoxLayout;
@@ -277,7 +277,8 @@ void TfrmListeMain::setupActions()
                                     {QKeySequence(Qt::CTRL | Qt::Key_F)});
     addAction(QStringLiteral("ackResim"), QStringLiteral("Resim Göster"),
               {QKeySequence(Qt::CTRL | Qt::Key_R)});
-    addAction(QStringLiteral("ackIskonto"), QStringLiteral("İskonto"), {QKeySequence(Qt::Key_F12)});
+    addAction(QStringLiteral("ackIskonto"), QStringLiteral("İskonto"),
+              {QKeySequence(Qt::Key_F12)});
     addAction(QStringLiteral("ackSepetSecim"), QStringLiteral("Açık Sepetler"),
               {QKeySequence(Qt::CTRL | Qt::Key_M)});
     addAction(QStringLiteral("ackTumSepetSecim"), QStringLiteral("Tüm Açık Sepetler"),
@@ -327,8 +328,8 @@ QTimer *TfrmListeMain::addTimer(const QString &name, int interval)
 
 void TfrmListeMain::setupTimers()
 {
-    for (const TimerSpec &spec : timerSpecs)
-        addTimer(QLatin1String(spec.name), spec.interval);
+    for (const TimerEntry &item : timerEntries)
+        addTimer(QLatin1String(item.name), item.interval);
     m_tmrAktif = addTimer(QStringLiteral("tmrAktif"), 1000);
     connect(m_tmrAktif, &QTimer::timeout, this, [this] {
         ++m_aktifSaniye;

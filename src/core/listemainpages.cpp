@@ -26,7 +26,7 @@ struct SubPage
     bool visible;
 };
 
-struct PageSpec
+struct PageEntry
 {
     const char *name;
     const char *caption;
@@ -35,7 +35,7 @@ struct PageSpec
     std::initializer_list<SubPage> subPages;
 };
 
-const PageSpec pageSpecs[] = {
+const PageEntry pageEntries[] = {
     {"tabArama", "Arama", "arama", "pgcArama",
      {{"tabStokListesi", "Stok Listesi", true}, {"tabOemNumaralari", "OEM Numaraları", true}}},
     {"tabSepet", "Sepet", "sepet", nullptr, {}},
@@ -136,13 +136,13 @@ void TfrmListeMain::setPageContent(QWidget *page, QWidget *content)
 
 void TfrmListeMain::setupPages()
 {
-    for (const PageSpec &spec : pageSpecs) {
-        const QString icon = QLatin1String(spec.icon);
-        QWidget *page = addPage(QLatin1String(spec.name), QString::fromUtf8(spec.caption), icon);
-        if (!spec.pageControl)
+    for (const PageEntry &item : pageEntries) {
+        const QString icon = QLatin1String(item.icon);
+        QWidget *page = addPage(QLatin1String(item.name), QString::fromUtf8(item.caption), icon);
+        if (!item.pageControl)
             continue;
-        QTabWidget *control = addPageControl(page, QLatin1String(spec.pageControl));
-        for (const SubPage &sub : spec.subPages) {
+        QTabWidget *control = addPageControl(page, QLatin1String(item.pageControl));
+        for (const SubPage &sub : item.subPages) {
             addSubPage(control, QLatin1String(sub.name), QString::fromUtf8(sub.caption), icon);
             control->setTabVisible(control->count() - 1, sub.visible);
         }

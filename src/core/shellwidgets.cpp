@@ -137,7 +137,8 @@ void GradientToolButton::paintEvent(QPaintEvent *)
 
     const QSize iconSz = iconSize();
     const QRect iconRect(QPoint((width() - iconSz.width()) / 2, 7), iconSz);
-    icon().paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    icon().paint(&painter, iconRect, Qt::AlignCenter,
+                 isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
     const QStringList lines = text().split(QLatin1Char('\n'));
     const QFontMetrics fm(font());

@@ -83,7 +83,8 @@ void TestConfig::newInstallationGetsAKey()
     TProperties props(dir.path());
     QCOMPARE(props.FProgramKey.size(), 20);
     QCOMPARE(props.engine(), db::Engine::Embedded);
-    QCOMPARE(props.orderDatabaseFile(), QDir(dir.path()).filePath(QStringLiteral("veri/siparis.db")));
+    QCOMPARE(props.orderDatabaseFile(),
+             QDir(dir.path()).filePath(QStringLiteral("veri/siparis.db")));
     QCOMPARE(props.GetHostName(), QStringLiteral("sunucu"));
     QVERIFY(ConnectWriter::randomProgramKey() != ConnectWriter::randomProgramKey());
 }

@@ -66,7 +66,8 @@ public:
     }
     db::ConnectionSettings embedded()
     {
-        const db::ConnectionSettings created = server::createDatabases(file(QStringLiteral("veri")));
+        const db::ConnectionSettings created =
+            server::createDatabases(file(QStringLiteral("veri")));
         set(QStringLiteral("Connect"), QStringLiteral("Engine"), QStringLiteral("Embedded"));
         set(QStringLiteral("Connect"), QStringLiteral("OrderDatabase"),
             QStringLiteral("veri/") + QFileInfo(created.orderDatabaseFile).fileName());
@@ -375,8 +376,9 @@ void TestConnections::netsisFailureIsShown()
     s.session.Properties->vtHostName.clear();
     QVERIFY(!s.dm->NetsisAc());
     QCOMPARE(presenter.messages().size(), 1);
-    QVERIFY(presenter.last().text.startsWith(QStringLiteral("Netsis Server'e bağlanamadı !...")));
-    QVERIFY(presenter.last().text.size() > QStringLiteral("Netsis Server'e bağlanamadı !...").size());
+    const QString prefix = QStringLiteral("Netsis Server'e bağlanamadı !...");
+    QVERIFY(presenter.last().text.startsWith(prefix));
+    QVERIFY(presenter.last().text.size() > prefix.size()); // followed by the error text
     QCOMPARE(presenter.last().kind, 1);
     QVERIFY(!s.dm->dbNetsis().isOpen());
 }

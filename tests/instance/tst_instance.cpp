@@ -16,7 +16,8 @@ namespace {
 
 QString programBinary()
 {
-    return QDir(qEnvironmentVariable("ORVENDO_BINARY_DIR")).filePath(QStringLiteral("bin/orvendo"));
+    return QDir(qEnvironmentVariable("ORVENDO_BINARY_DIR"))
+        .filePath(QStringLiteral("bin/orvendo"));
 }
 
 // The program copied into a folder of its own, started with message windows on stderr.
@@ -74,7 +75,8 @@ void TestInstance::keyDependsOnPathOnly()
     QTemporaryDir b;
     const QString inA = a.filePath(QStringLiteral("orvendo"));
     QCOMPARE(CheckPrevious::keyFor(inA), CheckPrevious::keyFor(inA));
-    QVERIFY(CheckPrevious::keyFor(inA) != CheckPrevious::keyFor(b.filePath(QStringLiteral("orvendo"))));
+    const QString inB = b.filePath(QStringLiteral("orvendo"));
+    QVERIFY(CheckPrevious::keyFor(inA) != CheckPrevious::keyFor(inB));
     // Backslashes play no part in the name.
     QCOMPARE(CheckPrevious::keyFor(a.path() + QStringLiteral("/or\\vendo")),
              CheckPrevious::keyFor(a.path() + QStringLiteral("/orvendo")));
@@ -139,8 +141,8 @@ void TestInstance::secondProgramFromSameFolderExits()
     // A copy in another folder runs beside it.
     std::unique_ptr<QProcess> third = inB.start();
     QByteArray thirdOut;
-    QTRY_VERIFY_WITH_TIMEOUT((thirdOut += third->readAllStandardOutput()).contains("orvendo: ready"),
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (thirdOut += third->readAllStandardOutput()).contains("orvendo: ready"), 60000);
     QCOMPARE(first->state(), QProcess::Running);
 
     stop(first.get());
@@ -149,8 +151,8 @@ void TestInstance::secondProgramFromSameFolderExits()
     // After the first instance is gone (even killed), the folder starts again.
     std::unique_ptr<QProcess> again = inA.start();
     QByteArray againOut;
-    QTRY_VERIFY_WITH_TIMEOUT((againOut += again->readAllStandardOutput()).contains("orvendo: ready"),
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (againOut += again->readAllStandardOutput()).contains("orvendo: ready"), 60000);
     stop(again.get());
 }
 

@@ -697,7 +697,8 @@ void TestShell::catalogueListFromProcedure()
     server::install().procedures().addSql(
         QStringLiteral("ap_KatalogListesi"),
         QStringLiteral("-- Test catalogues\n"
-                       "SELECT 'Fren Kataloğu' AS katalogisim, 'www.ornek.com/fren' AS katalogadres\n"
+                       "SELECT 'Fren Kataloğu' AS katalogisim,"
+                       " 'www.ornek.com/fren' AS katalogadres\n"
                        "UNION ALL SELECT 'Filtre', 'https://ornek.com/filtre';\n"));
     RecordingOpener opener;
     QVERIFY(m_dm->SirketAc(QStringLiteral("K42"), 2));
@@ -856,7 +857,8 @@ void TestShell::unreachableDatabaseEndsProgram()
 {
     // Own copies of the databases: this test takes the order database away.
     QTemporaryDir dir;
-    const db::ConnectionSettings files = server::createDatabases(dir.filePath(QStringLiteral("v")));
+    const db::ConnectionSettings files =
+        server::createDatabases(dir.filePath(QStringLiteral("v")));
     QSettings ini(dir.filePath(QStringLiteral("Ayarlar.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("Connect/Engine"), QStringLiteral("Embedded"));
     ini.setValue(QStringLiteral("Connect/OrderDatabase"), files.orderDatabaseFile);

@@ -106,7 +106,8 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
     }
     for (const auto &port : {values.port, values.defaultPort}) {
         if (port && !port->trimmed().isEmpty() && !validPort(*port))
-            return fail(QStringLiteral("Port 1 ile 65535 arasında bir sayı olmalı: %1").arg(*port));
+            return fail(
+                QStringLiteral("Port 1 ile 65535 arasında bir sayı olmalı: %1").arg(*port));
     }
 
     const QString oldKey = read(buildSection, QStringLiteral("ProgramKey"));

@@ -46,9 +46,9 @@ int main(int argc, char *argv[])
         "Ayarlar.ini dosyasının Connect bölümünü yazar; değerler programın çözdüğü biçimde "
         "şifrelenir."));
     parser.addHelpOption();
-    const QCommandLineOption dir(QStringLiteral("dir"),
-                                 QStringLiteral("Programın klasörü (varsayılan: bu aracın klasörü)."),
-                                 QStringLiteral("klasör"));
+    const QCommandLineOption dir(
+        QStringLiteral("dir"), QStringLiteral("Programın klasörü (varsayılan: bu aracın klasörü)."),
+        QStringLiteral("klasör"));
     const QCommandLineOption passwordStdin(
         QStringLiteral("password-stdin"),
         QStringLiteral("Veritabanı şifresini standart girdiden (ilk satır) okur."));
