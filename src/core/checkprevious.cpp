@@ -98,11 +98,22 @@ void CheckPrevious::listen()
         return; // later starts still see the lock; they just cannot bring us forward
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains("activate"))
+            // The request may arrive with the connection or just before it closes.
+            auto check = [this, socket] {
+                if (socket->property("orvendoSeen").toBool())
+                    return;
+                if (socket->readAll().contains(activateRequest.trimmed())) {
+                    socket->setProperty("orvendoSeen", true);
                     emit activationRequested();
+                }
+            };
+            connect(socket, &QLocalSocket::readyRead, this, check);
+            connect(socket, &QLocalSocket::disconnected, this, [socket, check] {
+                check();
+                socket->deleteLater();
             });
+            if (socket->bytesAvailable() > 0)
+                check();
         }
     });
 }
