@@ -128,32 +128,17 @@ DemoSummary generateDemo(const DemoOptions &options)
 
     summary.iniFile = dir.absoluteFilePath(QStringLiteral("Ayarlar.ini"));
     writeConnectSection(summary.iniFile, orderDatabaseFileName(), erpDatabaseFileName());
+    writeTerminalSection(summary.iniFile);
     return summary;
 }
 
-void writeConnectSection(const QString &iniFile, const QString &orderFile, const QString &erpFile)
+namespace {
+
+// Sets keys of one section in the lines of an ini file, keeping every other line as it is.
+// With onlyNew, a section that is already there is left alone.
+void setSection(QList<QByteArray> &lines, const QByteArray &section,
+                const QList<QPair<QByteArray, QByteArray>> &values, bool onlyNew)
 {
-    const QList<QPair<QByteArray, QByteArray>> values = {
-        {"Engine", "Embedded"},
-        {"OrderDatabase", orderFile.toUtf8()},
-        {"ErpDatabase", erpFile.toUtf8()},
-    };
-
-    QList<QByteArray> lines;
-    QFile file(iniFile);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            throw db::DbError(QStringLiteral("Ayar dosyası okunamadı: %1").arg(iniFile));
-        lines = file.readAll().split('\n');
-        file.close();
-        if (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-            lines.removeLast();
-        for (QByteArray &line : lines) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-        }
-    }
-
     // Find the section, drop the keys we write, and put them right after the section header.
     int header = -1;
     int end = int(lines.size());
@@ -164,14 +149,16 @@ void writeConnectSection(const QString &iniFile, const QString &orderFile, const
                 end = i;
                 break;
             }
-            if (trimmed.toLower() == "[connect]")
+            if (trimmed.toLower() == '[' + section.toLower() + ']')
                 header = i;
         }
     }
+    if (header >= 0 && onlyNew)
+        return;
     if (header < 0) {
         if (!lines.isEmpty())
             lines << QByteArray();
-        lines << QByteArray("[Connect]");
+        lines << '[' + section + ']';
         header = int(lines.size()) - 1;
         end = int(lines.size());
     }
@@ -187,11 +174,47 @@ void writeConnectSection(const QString &iniFile, const QString &orderFile, const
     int at = header + 1;
     for (const auto &[name, value] : values)
         lines.insert(at++, name + '=' + value);
+}
 
+// Sets keys of one section of an ini file, keeping every other line as it is.
+void updateIniSection(const QString &iniFile, const QByteArray &section,
+                      const QList<QPair<QByteArray, QByteArray>> &values, bool onlyNew)
+{
+    QList<QByteArray> lines;
+    QFile file(iniFile);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            throw db::DbError(QStringLiteral("Ayar dosyası okunamadı: %1").arg(iniFile));
+        lines = file.readAll().split('\n');
+        file.close();
+        if (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        for (QByteArray &line : lines) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+        }
+    }
+    setSection(lines, section, values, onlyNew);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw db::DbError(QStringLiteral("Ayar dosyası yazılamadı: %1").arg(iniFile));
     for (const QByteArray &line : std::as_const(lines))
         file.write(line + "\r\n");
+}
+
+} // namespace
+
+void writeConnectSection(const QString &iniFile, const QString &orderFile, const QString &erpFile)
+{
+    updateIniSection(iniFile, "Connect",
+                     {{"Engine", "Embedded"},
+                      {"OrderDatabase", orderFile.toUtf8()},
+                      {"ErpDatabase", erpFile.toUtf8()}},
+                     false);
+}
+
+void writeTerminalSection(const QString &iniFile)
+{
+    updateIniSection(iniFile, "Terminal", {{"GirisSekli", "1"}, {"TerminalNo", "1"}}, true);
 }
 
 } // namespace server::demo

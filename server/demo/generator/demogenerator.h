@@ -33,8 +33,12 @@ DemoSummary generateDemo(const DemoOptions &options);
 QString demoDealerPassword(int terminal); // "bayi1" for terminal 1, ...
 QString demoRepresentativePassword();     // every representative login
 QString demoOfficePassword();             // the office user MERKEZ
+QString demoInitialPassword();            // the client's initial password ([Build] IlkSifre)
 
 // Sets the keys of section [Connect] in an ini file, keeping every other line as it is.
 void writeConnectSection(const QString &iniFile, const QString &orderFile, const QString &erpFile);
+// Adds the terminal identity of a customer terminal (section [Terminal]: GirisSekli=1,
+// TerminalNo=1) when the file has none; an installation's own identity is kept.
+void writeTerminalSection(const QString &iniFile);
 
 } // namespace server::demo

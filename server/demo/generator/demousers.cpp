@@ -40,6 +40,11 @@ QString demoOfficePassword()
     return QStringLiteral("merkez");
 }
 
+QString demoInitialPassword()
+{
+    return QStringLiteral("abc");
+}
+
 void writeSettings(DemoContext &context)
 {
     exec(context.order, R"(
@@ -245,6 +250,22 @@ void writeUsers(DemoContext &context)
             .row();
         context.accounts.push_back(a);
     }
+
+    // Accounts that show the refusals of the login (see ap_LoginKontrol): login switched off,
+    // main machine out of reach, no representative and no ERP account. Terminal 4 of 120.34.002
+    // has the initial password, so its login asks for a new one.
+    BulkInsert refusal(context.order, "tb_carisabit",
+                       {"CARI_KOD", "CARI_ISIM", "IL", "ILCE", "PLASIYER_KODU", "GIRIS_AKTIF",
+                        "sifre1"});
+    const std::string istanbul = cities().front().name;
+    refusal.text("120.34.901").text("GİRİŞİ KAPALI DENEME HESABI").text(istanbul)
+        .text("KADIKÖY").text("01").integer(0).text(digest(demoDealerPassword(1))).row();
+    refusal.text("120.34.902").text("UZAK MERKEZ DENEME HESABI").text(istanbul)
+        .text("KADIKÖY").text("01").integer(2).text(digest(demoDealerPassword(1))).row();
+    refusal.text("120.34.903").text("TANIMSIZ DENEME HESABI").text(istanbul)
+        .text("KADIKÖY").text("").integer(1).text(digest(demoDealerPassword(1))).row();
+    exec(context.order, "UPDATE tb_carisabit SET sifre4 = '" + digest(demoInitialPassword())
+                            + "' WHERE CARI_KOD = '120.34.002';");
 
     // A few terminals with rights of their own.
     exec(context.order, R"(

@@ -1,0 +1,90 @@
+#include "girisresmi.h"
+
+#include "core/common/globalnew.h"
+#include "core/properties.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+#include <curl/curl.h>
+
+namespace {
+
+constexpr long connectTimeoutSeconds = 5;
+constexpr long downloadTimeoutSeconds = 20;
+
+size_t appendBody(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QSaveFile *>(target)->write(data, qint64(size * count));
+    return size * count;
+}
+
+} // namespace
+
+QPixmap yerlesikGirisResmi(const QSize &size)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/login/giris.svg"));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    return picture;
+}
+
+bool dosyaIndir(const QString &address, const QString &file)
+{
+    QSaveFile output(file);
+    if (!output.open(QIODevice::WriteOnly))
+        return false;
+    CURL *curl = curl_easy_init();
+    if (!curl)
+        return false;
+    const QByteArray url = address.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, downloadTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &output);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (result != CURLE_OK) {
+        output.cancelWriting();
+        return false;
+    }
+    return output.commit();
+}
+
+QPixmap girisResmi(const TProperties &properties, const QSize &size)
+{
+    if (!properties.FGirisResmi)
+        return yerlesikGirisResmi(size);
+    QString address = properties.FCompanyWeb.trimmed();
+    if (!address.contains(QLatin1String("://")))
+        address.prepend(QLatin1String("http://"));
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    address += QStringLiteral("/zelkor/giris.jpg");
+    if (!UrlVarMi(address))
+        return yerlesikGirisResmi(size);
+    const QDir programDir(properties.programDir());
+    const QString file = programDir.filePath(QStringLiteral("Media/Giris.jpg"));
+    if (!programDir.mkpath(QStringLiteral("Media")) || !dosyaIndir(address, file))
+        return QPixmap();
+    QPixmap picture;
+    picture.load(file);
+    return picture;
+}
