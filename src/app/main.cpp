@@ -3,7 +3,6 @@
 #include "orvendo_version.h"
 
 #include "core/checkprevious.h"
-#include "core/common/globalnew.h"
 #include "core/datalistemodul.h"
 #include "core/formarkaplan.h"
 #include "core/frmuser.h"
@@ -11,16 +10,14 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/preloader.h"
 #include "platform/ui/uihooks.h"
-#include "support/errorcapture.h"
+#include "sessionwiring.h"
 #include "server/demo/generator/demogenerator.h"
 #include "server/src/standin.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -68,19 +65,6 @@ void ensureDemoSetup(const QString &programDir)
     }
 }
 
-// Until the login window takes this place, the session starts on the configured database
-// with no user logged in (SessionOpen stays false). The login replaces this function: it opens
-// dbSirket with TDataListeModul::SirketAc for the typed user and sets SessionOpen.
-void startWithoutLogin(TfrmListeMain &window)
-{
-    TDataListeModul *dm = window.dataModule();
-    const QString lastUser = IniOku(QStringLiteral("Ayarlar.ini"), QStringLiteral("Giris"),
-                                    QStringLiteral("bayi_kodu"));
-    QString error;
-    if (!dm->SirketAc(lastUser, 1, &error))
-        std::fprintf(stderr, "orvendo: database not opened: %s\n", error.toUtf8().constData());
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -88,13 +72,8 @@ int main(int argc, char *argv[])
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvendo"));
     Application::setApplicationVersion(QStringLiteral(ORVENDO_VERSION_STRING));
+    // The main window loads Qt's Turkish texts when it is created.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-
-    // Qt's own dialogs (file, print, preview) speak Turkish like the rest of the program.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
 
     installUiHooks();
     const bool scripted = qEnvironmentVariableIntValue("ORVENDO_MESSAGES_TO_STDERR") == 1;
@@ -119,7 +98,7 @@ int main(int argc, char *argv[])
     ensureDemoSetup(QCoreApplication::applicationDirPath());
 
     // Creation order: main window, data module, wait window, report-holder, dimming window.
-    TfrmListeMain window;
+    TfrmListeMain window(QString(), oturumOzellikleri());
     TDataListeModul dataModule(window.session());
     window.setDataModule(&dataModule);
     TfrmPreloader::instance();
@@ -128,29 +107,12 @@ int main(int argc, char *argv[])
 
     // Exceptions that escape an event handler: a lost connection goes to the reconnect test,
     // anything else to the error capture (log, error window, report).
-    ErrorCaptureContext errorContext;
-    errorContext.BaglantiKontrol = [&dataModule] { return dataModule.BaglantiKontrol(); };
-    errorContext.mainWindow = [&window]() -> QWidget * { return &window; };
-    errorContext.reportSource = [&window] {
-        const TProgramUser &user = *window.session().ProgramUser;
-        return ErrorReportSource{window.windowTitle(), user.CariKodu, user.Cariisim};
-    };
-    errorContext.mailSettings = [&window] {
-        return ErrorMailSettings::read(window.properties().iniFile());
-    };
-    errorContext.programiKapat = [&window] { window.ProgramiSonlandir(); };
-    ErrorCapture errorCapture(errorContext);
-    window.setErrorCapture([&errorCapture](std::exception_ptr error, const QString &source) {
-        errorCapture.handle(error, source);
-    });
-    Application::setErrorHook([&window](std::exception_ptr error, const QString &source) {
-        window.handleException(error, source);
-    });
+    ErrorCapture errorCapture(hataBaglami(window, dataModule));
+    installErrorCapture(errorCapture, window);
     window.setInstanceGuard(&instanceGuard);
     // Leaves every event loop, a modal window's too.
     QObject::connect(&window, &TfrmListeMain::programSonlandi, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    window.setStartupSequence(startWithoutLogin, false);
     if (scripted) {
         QObject::connect(&window, &TfrmListeMain::firstShown, [] { report("shown"); });
         QObject::connect(&window, &TfrmListeMain::startupFinished, [] { report("ready"); });
@@ -162,6 +124,6 @@ int main(int argc, char *argv[])
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     const int result = app.exec();
-    Application::setErrorHook({});
+    removeErrorCapture(window);
     return result;
 }

@@ -181,6 +181,31 @@ bool TDataListeModul::NetsisAc()
     return false;
 }
 
+std::optional<TCariYetki> TDataListeModul::YetkiYukle(const QString &cariKodu, int terminalNo)
+{
+    TProgramUser &user = *m_session.ProgramUser;
+    const std::optional<TCariYetki> yetki = TCariYetki::oku(
+        m_dbSirket->query(QStringLiteral("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO"),
+                          {{QStringLiteral("CARIKOD"), cariKodu},
+                           {QStringLiteral("TERMINALNO"), terminalNo}}));
+    if (!yetki) {
+        user.SiparisGecebilme = true;
+        user.Aramayapsin = true;
+        return yetki;
+    }
+    user.SiparisGecebilme = yetki->SIPARIS_GECME;
+    user.Aramayapsin = yetki->ARAMA_YAPSIN;
+    TGorunum &gorunum = m_session.Gorunum;
+    gorunum.set(QStringLiteral("grdAramaViewResim"), yetki->RESIM_GOSTER);
+    gorunum.set(QStringLiteral("grdSepetViewResim"), yetki->RESIM_GOSTER);
+    gorunum.set(QStringLiteral("grdAramaViewmuadil"), yetki->MUADIL_GOSTER);
+    gorunum.set(QStringLiteral("grdv_spt_Muadil"), yetki->MUADIL_GOSTER);
+    gorunum.set(QStringLiteral("mmMuadilleriniGoster"), yetki->MUADIL_GOSTER);
+    gorunum.set(QStringLiteral("grdAramaViewBakiye"), !yetki->MIKTAR_GOSTERME);
+    gorunum.set(QStringLiteral("Grdv_Spt_Bakiye"), !yetki->MIKTAR_GOSTERME);
+    return yetki;
+}
+
 bool TDataListeModul::BaglantiKontrol()
 {
     // A failed test ends the session; a second call while the message is up (a timer, another

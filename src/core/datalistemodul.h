@@ -1,5 +1,7 @@
 #pragma once
 
+#include "musteriyukle.h"
+
 #include "platform/db/connectionsettings.h"
 
 #include <QObject>
@@ -51,6 +53,12 @@ public:
     // Opens dbNetsis when it is closed; on failure shows "Netsis Server'e bağlanamadı !..."
     // with the error text and answers false.
     bool NetsisAc();
+
+    // Permissions of a dealer terminal ("EXEC ap_CariYetkiGetir :CARIKOD,:TERMINALNO").
+    // Without a row ordering and searching are allowed and nothing else changes. A row sets
+    // both rights and decides the picture, equivalents and stock balance columns of the
+    // product and basket grids (Session::Gorunum); it is given back for the main window's pages.
+    std::optional<TCariYetki> YetkiYukle(const QString &cariKodu, int terminalNo);
 
     // Reconnect test after a lost connection: closes and reopens dbSirket with the settings
     // it was opened with. On failure it tells the user once, ends the session (SessionOpen

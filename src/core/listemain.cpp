@@ -13,7 +13,11 @@
 #include "platform/web/webbrowser.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,10 +39,19 @@ static void initShellResources()
 }
 
 TfrmListeMain::TfrmListeMain(const QString &programDir, QWidget *parent)
+    : TfrmListeMain(programDir, SessionFeatures(), parent)
+{
+}
+
+TfrmListeMain::TfrmListeMain(const QString &programDir, SessionFeatures features,
+                             QWidget *parent)
     : QMainWindow(parent)
+    , m_features(std::move(features))
+    , m_customerPicker(std::make_unique<CariSecimPicker>())
 {
     initShellResources();
     setObjectName(QStringLiteral("frmListeMain"));
+    setupFrame();
     m_session.Properties = std::make_unique<TProperties>(programDir);
     FormCreate();
 }
@@ -53,12 +66,17 @@ void TfrmListeMain::FormCreate()
 {
     setWindowTitle(QStringLiteral("Orvendo"));
     setWindowIcon(shellIcon(QStringLiteral("logo")));
-    setupFrame();
+    if (m_features.AramaGecmisiSifirla)
+        m_features.AramaGecmisiSifirla(*this);
 
     // Appearance of the build and the user's stored preferences.
     applyAppearance();
     m_uiStore = TUiStore::forBuild(m_session.Properties->FCompanyBr);
     m_uiStore->restore(this);
+
+    if (m_features.GuncellemeAyarla)
+        m_features.GuncellemeAyarla(*this);
+    GridYerellestirme();
 
     // Hooks: the active-time counter follows the application's activation; mouse wheels over
     // table views scroll by one step.
@@ -76,6 +94,8 @@ void TfrmListeMain::FormCreate()
     m_session.ProgramUser = std::make_unique<TProgramUser>();
     m_session.StokBilgi = std::make_unique<TStokBilgi>();
     m_session.Ayar = std::make_unique<TAyar>();
+    if (m_features.RaporKolonlariHazirla)
+        m_features.RaporKolonlariHazirla(*this);
 
     // Page buttons.
     const QStringList plainPages = {QStringLiteral("Arama"), QStringLiteral("Sepet"),
@@ -100,6 +120,36 @@ void TfrmListeMain::FormCreate()
             &TfrmListeMain::btnOemFiyatlarClick);
     connect(toolButton(QStringLiteral("btnIstekSikayet")), &QAbstractButton::clicked, this,
             &TfrmListeMain::istekSikayetIstendi);
+    connect(action(QStringLiteral("ackCariSecim")), &QAction::triggered, this,
+            &TfrmListeMain::CariSecim);
+    if (auto *sifre = findChild<QAbstractButton *>(QStringLiteral("btnSifreDegistir"))) {
+        connect(sifre, &QAbstractButton::clicked, this, [this] {
+            if (m_session.SessionOpen && m_features.SifreDegistir)
+                m_features.SifreDegistir(*this, false);
+        });
+    }
+}
+
+void TfrmListeMain::GridYerellestirme()
+{
+    // Qt's own Turkish texts stand for the grid controls' translation file; loaded once for the
+    // process. A failure is told and the start goes on with the built-in texts.
+    static QTranslator *translator = nullptr;
+    if (translator)
+        return;
+    auto *loaded = new QTranslator(qApp);
+    if (!loaded->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        ShowUyari(QStringLiteral("Hata : ")
+                      + QStringLiteral("qtbase_tr.qm okunamadı (%1)")
+                            .arg(QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                  1);
+        translator = new QTranslator(qApp); // told once
+        return;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
 }
 
 void TfrmListeMain::setDataModule(TDataListeModul *dataModule)
@@ -111,10 +161,10 @@ void TfrmListeMain::setDataModule(TDataListeModul *dataModule)
     connect(dataModule, &TDataListeModul::baglantiKoptu, this, &TfrmListeMain::ProgramiSonlandir);
 }
 
-void TfrmListeMain::setStartupSequence(StartupSequence sequence, bool closeWhenNoSession)
+void TfrmListeMain::setCustomerPicker(std::unique_ptr<CustomerPicker> picker)
 {
-    m_startup = std::move(sequence);
-    m_closeWhenNoSession = closeWhenNoSession;
+    if (picker)
+        m_customerPicker = std::move(picker);
 }
 
 void TfrmListeMain::setErrorCapture(ErrorCapture capture)
@@ -124,14 +174,14 @@ void TfrmListeMain::setErrorCapture(ErrorCapture capture)
 
 void TfrmListeMain::handleException(std::exception_ptr error, const QString &source)
 {
+    if (m_errorCapture) {
+        m_errorCapture(error, source);
+        return;
+    }
     if (HataKontrol(error)) {
         // Not logged, no error window: the reconnect test decides.
         if (TDataListeModul *dm = dataModule())
             dm->BaglantiKontrol();
-        return;
-    }
-    if (m_errorCapture) {
-        m_errorCapture(error, source);
         return;
     }
     QString text;
@@ -173,26 +223,6 @@ void TfrmListeMain::showEvent(QShowEvent *event)
         emit firstShown();
         FormShow();
     });
-}
-
-void TfrmListeMain::FormShow()
-{
-    // The login (and the rest of the session set-up) plugs in through the start-up sequence.
-    if (m_startup)
-        m_startup(*this);
-    if (!m_session.SessionOpen && m_closeWhenNoSession) {
-        close();
-        return;
-    }
-    installModalHooks();
-    emit startupFinished();
-}
-
-bool TfrmListeMain::FormCloseQuery()
-{
-    if (!m_session.SessionOpen)
-        return true;
-    return ShowSorgu(QStringLiteral("Programdan çıkılacak eminmisiniz?."));
 }
 
 void TfrmListeMain::closeEvent(QCloseEvent *event)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ayarlar.h"
+#include "caripicker.h"
+#include "musteriyukle.h"
 #include "session.h"
+#include "sessionfeatures.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -10,6 +14,7 @@
 #include <memory>
 
 class CheckPrevious;
+class CustomerPicker;
 class GradientPanel;
 class GradientToolButton;
 class QAction;
@@ -40,8 +45,11 @@ class TfrmListeMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // programDir: where Ayarlar.ini lives; empty means the executable's folder.
+    // programDir: where Ayarlar.ini lives; empty means the executable's folder. features: the
+    // steps of the other features in the session's sequences (see SessionFeatures); without a
+    // login the window stays a bare shell.
     explicit TfrmListeMain(const QString &programDir = QString(), QWidget *parent = nullptr);
+    TfrmListeMain(const QString &programDir, SessionFeatures features, QWidget *parent = nullptr);
     ~TfrmListeMain() override;
 
     Session &session() { return m_session; }
@@ -51,19 +59,43 @@ public:
     // program.
     void setDataModule(TDataListeModul *dataModule);
 
-    // The start-up sequence run on the first show. The login window plugs in here: it opens
-    // dbSirket (TDataListeModul::SirketAc), fills the session user and sets SessionOpen.
-    // When it leaves SessionOpen false and closeWhenNoSession is set, the window closes.
-    using StartupSequence = std::function<void(TfrmListeMain &window)>;
-    void setStartupSequence(StartupSequence sequence, bool closeWhenNoSession);
+    SessionFeatures &features() { return m_features; }
+    // The account lookup of the start-up and of the account change (the window's own by
+    // default).
+    void setCustomerPicker(std::unique_ptr<CustomerPicker> picker);
+    CustomerPicker &customerPicker() const { return *m_customerPicker; }
 
-    // What an exception that escaped an event handler does once it is not a lost connection.
-    // The error capture installs itself here; until then the error text is shown.
+    // Where errors the window catches itself go (an error in a start-up step): the program's
+    // error capture, which also sends a lost connection to the reconnect test. Without one a
+    // lost connection starts the reconnect test and any other error text is shown.
     using ErrorCapture = std::function<void(std::exception_ptr error, const QString &source)>;
     void setErrorCapture(ErrorCapture capture);
-    // The application-wide exception hook: a lost connection starts the reconnect test,
-    // everything else goes to the error capture.
     void handleException(std::exception_ptr error, const QString &source);
+
+    // --- Session ---------------------------------------------------------------------------
+    // Loads the account into the session user and shows it: customer-name bar, status bar, and
+    // the work page refreshed for it.
+    void MusteriYukle(const QString &cariKodu, int terminalNo);
+    // Shows the session's account (the steps after the load).
+    void MusteriGoster();
+    // Dealer sessions: the terminal's permissions, applied to the pages.
+    void YetkiYukle();
+    // "select * from tb_ayarlar" and its effects on the window (once, after login).
+    void AyarlariYukle();
+    // Captions, default date ranges, default sub-pages and the currency panel.
+    void AyarlariEkranaUygula();
+    // The working account changes (ackCariSecim).
+    void CariSecim();
+    // The settings of the screen that no object keeps (see TAyarEkran).
+    const TAyarEkran &ayarEkran() const { return m_ayarEkran; }
+    // A widget or action of the window by name shown or hidden now, and the decision kept for
+    // the ones that are built later (Session::Gorunum).
+    void setGorunur(const QString &name, bool visible);
+    // The kept decisions applied to the widgets and actions under root (a feature calls this
+    // after building its page or menu).
+    void gorunurlukUygula(QObject *root);
+    // Lines of the account's whole basket; a failure counts as an empty basket.
+    int sepetSatirSayisi();
 
     // --- Pages ---------------------------------------------------------------------------
     QStackedWidget *workArea() const { return m_pgcWorkArea; }
@@ -152,7 +184,17 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    bool oturumuBaslat();
+    bool temsilciCariSecimi();
+    void kilitMesajlari();
+    void ozelYaslandirmaKontrol();
+    bool versiyonKontrol();
     bool FormCloseQuery();
+    void GridYerellestirme();
+    void bannerBaslat(const QString &timerName);
+    void posDuyuruResmi(const QByteArray &png);
+    void rolAyarlari();
+    CariSecimKisiti cariKisiti() const;
     void setupFrame();
     void setupToolBar();
     void setupSmallButtons(QWidget *host);
@@ -179,9 +221,10 @@ private:
     void btnOemFiyatlarClick();
 
     Session m_session;
+    SessionFeatures m_features;
+    std::unique_ptr<CustomerPicker> m_customerPicker;
+    TAyarEkran m_ayarEkran;
     std::unique_ptr<TUiStore> m_uiStore;
-    StartupSequence m_startup;
-    bool m_closeWhenNoSession = false;
     ErrorCapture m_errorCapture;
 
     GradientPanel *m_pnlTop = nullptr;

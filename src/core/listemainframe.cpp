@@ -63,7 +63,7 @@ const SmallButton smallButtons[] = {
     {"btnTakipListesiDenetle", "", "Takip Listesi Denetle", "takiplistesi", true},
     {"btnKisayolTuslari", "", "Kısayol Tuşları", "kisayol", true},
     {"btnVade", "Tüm Mesajları Göster", "Ortalama Vade Hesabı", "vade", true},
-    {"btnMusteriBilgileri", "", "Müşteri Bilgileri", "musteri", false},
+    {"btnMusteriBilgi", "", "Müşteri Bilgileri", "musteri", false},
 };
 
 struct TimerEntry
@@ -313,7 +313,7 @@ void TfrmListeMain::setupActions()
         if (m_session.Ayar && m_session.Ayar->FooterIsActive)
             m_pnlFooter->setVisible(!m_pnlFooter->isVisible());
     });
-    if (auto *small = findChild<QToolButton *>(QStringLiteral("btnMusteriBilgileri")))
+    if (auto *small = findChild<QToolButton *>(QStringLiteral("btnMusteriBilgi")))
         connect(small, &QToolButton::clicked, actMusteri, &QAction::trigger);
 }
 

@@ -28,6 +28,7 @@ TProperties::TProperties(const QString &programDir)
     FUserName = readConnect(QStringLiteral("User")).trimmed();
     FPassword = readConnect(QStringLiteral("Password")).trimmed();
     FDatabase = readConnect(QStringLiteral("Database")).trimmed();
+    FEmailPass = readBuild(QStringLiteral("EmailPass")).trimmed();
     writeClientAlias();
 }
 

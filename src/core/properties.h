@@ -35,10 +35,25 @@ public:
     QString vtPassword;
     QString AktarimSirketi;
 
+    // --- Build values ------------------------------------------------------------------
+    QString FEmailPass; // error-report mailbox password, own base-64 coding ([Build] EmailPass)
+    QString FCompanyWeb = QStringLiteral("https://www.kestrava.example");
+    bool FAracMarka = false;  // vehicle-brand column of the report grids
+    bool FGirisResmi = false; // login picture from the web
+    int StokDurum = 1;        // number of stock-status columns, 1 to 3
+    QString StokDurumCaption = QStringLiteral("Stok Durumu");
+    QString StokDurumCaption1;
+    QString StokDurumCaption2;
+    QString StokDurumCaption3;
+    int EuroID = 2;  // DOVIZ_ID of the euro in TB_DOVIZ
+    int DolarID = 1; // DOVIZ_ID of the dollar
+    QString FirmaUnvan = QStringLiteral("KESTRAVA OTOMOTİV");  // title on printed statements
+    QString MesajBaslik = QStringLiteral("KESTRAVA OTOMOTİV"); // title of the notification window
+    QString MusteriID = QStringLiteral("14"); // customer number at the e-document portal
+    QString EkBilgi;                          // appended to the account title in the name bar
+    bool OzelYaslandirma = false;             // special aging check at start
+
     // --- Appearance (build values) -----------------------------------------------------
-    QString FCompanyWeb;
-    bool FAracMarka = false;
-    bool FGirisResmi = false;
     QString FP_Skin = QStringLiteral("iMaginary");
     QColor FP_FormColor = QColor(247, 245, 241);
     QColor FP_FormTextColor = Qt::black;
@@ -59,8 +74,64 @@ public:
     QColor FP_GridActiveTextColor = Qt::white;
     QColor FP_ComponentsFocusColor = QColor(255, 255, 185);
 
-    // --- Settings of tb_ayarlar the shell reads ----------------------------------------
+    // --- Settings of tb_ayarlar (read once after login; see ayarlar.h) -------------------
+    QString IskKolon1 = QStringLiteral("İsk1"); // captions of the seven discount columns
+    QString IskKolon2 = QStringLiteral("İsk2");
+    QString IskKolon3 = QStringLiteral("İsk3");
+    QString IskKolon4 = QStringLiteral("İsk4");
+    QString IskKolon5 = QStringLiteral("İsk5");
+    QString IskKolon6 = QStringLiteral("İsk6");
+    QString IskKolon7 = QStringLiteral("İsk7");
+    QString KmpIskontosu;
+    QString CepIsk;
+    bool DovizVisible = false;
+    bool IsHesapPassword = false;
+    bool IsIrsaliye = false;
+    bool FaturaKilit = false;
+    bool IsSepetSorgu = false;
+    bool IsPrintCheck = false;
+    QString FaturaMesaj;
+    bool TumKilit = false;
+    QString TumMesaj;
+    QString Company; // PRG_BASLIK: main window caption, error report, notification window
+    bool MinSiparisGelsin = false;
+    bool IsPlasiyerChange = false;
+    bool SiparisLimitAktif = false;
+    bool KargoLimitAktif = false;
+    QString SiparisLimitMesaj;
+    QString KargoLimitMesaj;
+    double SiparisLimitTutar = 0;
+    double KargoLimitTutar = 0;
+    bool Yaslandirma = false;
+    bool IrsaliyeOzelBasim = false;
+    bool Vade_UyariSistemi = false;
+    double Vade_AltLimit = 0;
+    int Vade_GecmisGun = 0;
+    QString Vade_Mesaj;
+    bool BakiyeTakibi = false;
+    bool KalemNot = false;
+    bool CokluCari = false;
+    QString ProjeKodu;
+    bool ProjeAktif = false;
+    QString AktarimTipi;
+    QString DekSeriNo;
+    bool AktarimAktif = false;
+    bool MuadilVarYok = false;
     bool EkrarKarartma = false; // dimming behind modal windows; off until settings are read
+    bool MuadilUygulama = false;
+    bool IsCokluSube = false;
+    bool PuanUygulamasi = false;
+    bool PuanDeger = false;
+    bool MuadilCokluEkleme = false;
+    bool SiparisDegisim = false;
+    bool SiparisIskontoDegistiremesin = false;
+    bool PosExternal = false;
+    bool IadeAktif = false;
+    QString IadeUrl;
+    bool SanalPos = false;
+    QString SanalPosUrl;
+    bool MuadilGelsin = false;
+    QString SanalPOsUrl2; // second payment page, from tb_snlps_DigerOdemeSistemleri
 
     // --- Operations --------------------------------------------------------------------
     QString programDir() const { return m_programDir; }

@@ -2,6 +2,9 @@
 
 #include "properties.h"
 
+#include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -97,6 +100,50 @@ struct TStokBilgi
     QString GonderimYeri;
 };
 
+// Visibility of grid columns, menu items and panels by objectName, as the settings, the role and
+// the permissions decide it at start-up. Widgets that exist then are set at once; grids and menus
+// that their features build later ask here when they are built (TfrmListeMain::gorunurlukUygula
+// for widgets and actions, gorunur() for grid columns).
+class TGorunum
+{
+public:
+    void set(const QString &name, bool visible) { m_visible.insert(name, visible); }
+    // The decided visibility, or the default when nothing was decided for the name.
+    bool gorunur(const QString &name, bool defaultValue = true) const
+    {
+        return m_visible.value(name, defaultValue);
+    }
+    bool karariVar(const QString &name) const { return m_visible.contains(name); }
+    const QHash<QString, bool> &kararlar() const { return m_visible; }
+
+private:
+    QHash<QString, bool> m_visible;
+};
+
+// Default date ranges of the report pages, set when the settings are applied; the pages take
+// them when they are built.
+struct TVarsayilanTarihler
+{
+    // Order list: 1 January of last year to 31 December of this year.
+    QDate SiparisBaslangic;
+    QDate SiparisBitis;
+    // Representative premium, all-representatives premium and search log: this calendar year.
+    QDate YilBaslangic;
+    QDate YilBitis;
+    // Payment report, collections and every other report range: today to today.
+    QDate Bugun;
+
+    static TVarsayilanTarihler hesapla(const QDate &today);
+};
+
+// One item of the delivery-point choice rdoSevkiyatYeri.
+struct TSevkiyatYeri
+{
+    QString SubeAdi;  // caption
+    QString Deger;    // SUBE_KODU followed by DEPO_KODU, as text
+    int DepoKodu = 0; // tag
+};
+
 // Everything one running session shares: the settings and session objects, the data module
 // and the two process-wide flags. The main window owns it and hands it to the windows it opens.
 struct Session
@@ -106,6 +153,11 @@ struct Session
     std::unique_ptr<TStokBilgi> StokBilgi;
     std::unique_ptr<TAyar> Ayar;
     TDataListeModul *DataListeModul = nullptr; // created right after the main window
+
+    TGorunum Gorunum;
+    TVarsayilanTarihler VarsayilanTarihler;
+    // Delivery points; the choice is shown only when IsCokluSube is on.
+    QList<TSevkiyatYeri> SevkiyatYerleri;
 
     // True only after a completed login; page handlers and timers do nothing while false.
     bool SessionOpen = false;

@@ -125,7 +125,7 @@ void TestInstance::secondProgramFromSameFolderExits()
         firstOut += first->readAllStandardOutput();
         return firstOut;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(readFirst().contains("orvendo: ready"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(readFirst().contains("orvendo: shown"), 60000);
 
     // Same folder: the message, the exit, and the first instance comes forward.
     std::unique_ptr<QProcess> second = inA.start();
@@ -135,14 +135,14 @@ void TestInstance::secondProgramFromSameFolderExits()
     const QString secondErr = QString::fromUtf8(second->readAllStandardError());
     QVERIFY2(secondErr.contains(QStringLiteral("ShowUyari(1): Program zaten çalışıyor")),
              qPrintable(secondErr));
-    QVERIFY(!second->readAllStandardOutput().contains("ready"));
+    QVERIFY(!second->readAllStandardOutput().contains("shown"));
     QTRY_VERIFY_WITH_TIMEOUT(readFirst().contains("orvendo: activated"), 30000);
 
     // A copy in another folder runs beside it.
     std::unique_ptr<QProcess> third = inB.start();
     QByteArray thirdOut;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (thirdOut += third->readAllStandardOutput()).contains("orvendo: ready"), 60000);
+        (thirdOut += third->readAllStandardOutput()).contains("orvendo: shown"), 60000);
     QCOMPARE(first->state(), QProcess::Running);
 
     stop(first.get());
@@ -152,7 +152,7 @@ void TestInstance::secondProgramFromSameFolderExits()
     std::unique_ptr<QProcess> again = inA.start();
     QByteArray againOut;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (againOut += again->readAllStandardOutput()).contains("orvendo: ready"), 60000);
+        (againOut += again->readAllStandardOutput()).contains("orvendo: shown"), 60000);
     stop(again.get());
 }
 

@@ -356,7 +356,7 @@ void TestShell::smallButtons_data()
     QTest::newRow("watch") << "btnTakipListesiDenetle" << "Takip Listesi Denetle" << "" << true;
     QTest::newRow("keys") << "btnKisayolTuslari" << "Kısayol Tuşları" << "" << true;
     QTest::newRow("due") << "btnVade" << "Ortalama Vade Hesabı" << "Tüm Mesajları Göster" << true;
-    QTest::newRow("customer") << "btnMusteriBilgileri" << "Müşteri Bilgileri" << "" << false;
+    QTest::newRow("customer") << "btnMusteriBilgi" << "Müşteri Bilgileri" << "" << false;
 }
 
 void TestShell::smallButtons()

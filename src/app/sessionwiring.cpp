@@ -1,0 +1,85 @@
+#include "sessionwiring.h"
+
+#include "application.h"
+
+#include "catalogue/aramaoturum.h"
+#include "core/datalistemodul.h"
+#include "core/listemain.h"
+#include "finance/finansoturum.h"
+#include "messaging/mesajoturum.h"
+#include "ordering/sepetoturum.h"
+#include "orders/siparisoturum.h"
+#include "reports/raporoturum.h"
+#include "support/guncellemeoturum.h"
+
+SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
+{
+    SessionFeatures f;
+    f.Giris = [sifreKasasi](TfrmListeMain &window) {
+        LoginHooks hooks;
+        hooks.sifreKasasi = sifreKasasi;
+        // The dealer's account is loaded here and shown by the start-up.
+        hooks.musteriYukle = [&window](const QString &cariKodu, int terminalNo) {
+            MusteriYukle(window.session(), cariKodu, terminalNo);
+        };
+        return runLogin(window.session(), *window.dataModule(), &window, hooks);
+    };
+    f.SifreDegistir = [](TfrmListeMain &window, bool zorunlu) {
+        runPasswordChange(window.session(), &window, zorunlu);
+    };
+    f.AramaGecmisiSifirla = AramaGecmisiSifirla;
+    f.GuncellemeAyarla = GuncellemeAyarla;
+    f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
+        FinansKolonlariHazirla(window);
+        RaporKolonlariHazirla(window);
+    };
+    f.GirisMesaji = GirisMesajiGoster;
+    f.TemsilciKarti = TemsilciKartiGoster;
+    f.DovizPaneli = DovizPaneliGuncelle;
+    f.PlasiyerListeleri = PlasiyerListeleriniYukle;
+    f.AramaListeleri = AramaListeleriniYukle;
+    f.UrunKolonDuzeni = UrunKolonDuzeniUygula;
+    f.FirmaGridAyarlari = FirmaGridAyarlari;
+    f.VadeKontrol = VadeKontrol;
+    f.IkinciOdemeSayfasi = IkinciOdemeSayfasiniBul;
+    f.WebCache = WebCacheBaslat;
+    f.OzelYaslandirma = OzelYaslandirmaKontrol;
+    f.BildirimSesi = BildirimSesiYukle;
+    f.GuncellemeSihirbazi = GuncellemeSihirbazi;
+    f.SiparisBakiyeleri = SiparisBakiyeleriniGetir;
+    f.CariHareketTemizle = CariHareketTemizle;
+    f.SepetSatirSayisi = SepetSatirSayisi;
+    return f;
+}
+
+ErrorCaptureContext hataBaglami(TfrmListeMain &window, TDataListeModul &dataModule)
+{
+    ErrorCaptureContext context;
+    context.BaglantiKontrol = [&dataModule] { return dataModule.BaglantiKontrol(); };
+    context.mainWindow = [&window]() -> QWidget * { return &window; };
+    context.reportSource = [&window] {
+        const Session &session = window.session();
+        const TProgramUser &user = *session.ProgramUser;
+        return ErrorReportSource{session.Properties->Company, user.CariKodu, user.Cariisim};
+    };
+    context.mailSettings = [&window] {
+        return ErrorMailSettings::read(window.properties().iniFile());
+    };
+    context.programiKapat = [&window] { window.ProgramiSonlandir(); };
+    return context;
+}
+
+void installErrorCapture(ErrorCapture &capture, TfrmListeMain &window)
+{
+    auto handle = [&capture](std::exception_ptr error, const QString &source) {
+        capture.handle(error, source);
+    };
+    Application::setErrorHook(handle);
+    window.setErrorCapture(handle);
+}
+
+void removeErrorCapture(TfrmListeMain &window)
+{
+    Application::setErrorHook({});
+    window.setErrorCapture({});
+}
