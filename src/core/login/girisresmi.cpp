@@ -23,8 +23,19 @@ size_t appendBody(char *data, size_t size, size_t count, void *target)
 
 } // namespace
 
+static void initLoginResources()
+{
+    // The picture lives in this static library: register it before the first use.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(login);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 QPixmap yerlesikGirisResmi(const QSize &size)
 {
+    initLoginResources();
     QPixmap picture(size);
     picture.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/login/giris.svg"));
