@@ -1,7 +1,8 @@
 // orvendo-config: what it writes is what the program reads.
 
-#include "core/properties.h"
 #include "core/common/globalnew.h"
+#include "core/login/terminalkimlik.h"
+#include "core/properties.h"
 #include "tools/config/connectwriter.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@ private slots:
     void failedRekeyChangesNothing();
     void describeMasksPassword();
     void commandLine();
+    void terminalIdentity_data();
+    void terminalIdentity();
 };
 
 void TestConfig::roundTrip()
@@ -218,6 +221,58 @@ void TestConfig::commandLine()
     QVERIFY(bad.waitForFinished());
     QCOMPARE(bad.exitCode(), 2);
     QVERIFY(bad.readAllStandardError().contains("Port"));
+}
+
+void TestConfig::terminalIdentity_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("mode");     // as read afterwards
+    QTest::addColumn<int>("terminal"); // as read afterwards
+    QTest::addColumn<QString>("message");
+
+    // The folder starts as a customer terminal 2.
+    QTest::newRow("representative") << QStringList{"--login-mode", "plasiyer"} << 0 << 0 << 2 << "";
+    QTest::newRow("customer terminal 12")
+        << QStringList{"--login-mode", "1", "--terminal", "12"} << 0 << 1 << 12 << "";
+    QTest::newRow("terminal only") << QStringList{"--terminal", "7"} << 0 << 1 << 7 << "";
+    QTest::newRow("terminal 13 refused")
+        << QStringList{"--terminal", "13", "--host", "yeni.sunucu"} << 2 << 1 << 2 << "1 ile 12";
+    QTest::newRow("mode 2 refused")
+        << QStringList{"--login-mode", "2"} << 2 << 1 << 2 << "Giriş şekli";
+}
+
+void TestConfig::terminalIdentity()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(int, mode);
+    QFETCH(int, terminal);
+    QFETCH(QString, message);
+    const QString tool = QDir(qEnvironmentVariable("ORVENDO_BINARY_DIR"))
+                             .filePath(QStringLiteral("bin/orvendo-config"));
+    QTemporaryDir dir;
+    const QString ini = QDir(dir.path()).filePath(QStringLiteral("Ayarlar.ini"));
+    TerminalKimlik start;
+    start.TerminalNo = 2;
+    QVERIFY(start.yaz(ini));
+
+    QProcess process;
+    process.start(tool, QStringList{QStringLiteral("--dir"), dir.path()} + arguments +
+                            QStringList{QStringLiteral("--show")});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), exitCode);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains(message));
+    const TerminalKimlik read = TerminalKimlik::oku(ini);
+    QCOMPARE(read.GirisSekli, mode);
+    QCOMPARE(read.TerminalNo, terminal);
+    if (exitCode == 0) {
+        QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                    .contains(QStringLiteral("[Terminal] TerminalNo=%1").arg(terminal)));
+    } else {
+        // A refusal writes nothing, the connection values neither.
+        QCOMPARE(IniOku(ini, QStringLiteral("Connect"), QStringLiteral("Host")), QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConfig)

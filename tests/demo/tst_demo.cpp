@@ -25,6 +25,9 @@ private slots:
     void catalogueIsComplete();
     void sameOptionsSameData();
     void iniKeepsOtherSections();
+    void demoLoginResults_data();
+    void demoLoginResults();
+    void terminalSectionIsAddedOnce();
 
 private:
     QString shell(const QString &file, const QString &command);
@@ -208,6 +211,76 @@ void TestDemo::iniKeepsOtherSections()
     const QByteArray text = file.readAll();
     QCOMPARE(text, QByteArray("[Giris]\r\nbayi_kodu=120.34.001\r\n[Connect]\r\nEngine=Embedded\r\n"
                               "OrderDatabase=siparis.db\r\nErpDatabase=erp.db\r\nHost=abc\r\n"));
+}
+
+void TestDemo::demoLoginResults_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("terminal");
+    QTest::addColumn<bool>("representative");
+    QTest::addColumn<int>("sonuc"); // -1: no row
+
+    QTest::newRow("dealer") << "120.34.001"
+                            << "bayi1" << 1 << false << 0;
+    QTest::newRow("dealer terminal 3") << "120.34.001"
+                                       << "bayi3" << 3 << false << 0;
+    QTest::newRow("wrong password") << "120.34.001"
+                                    << "bayi2" << 1 << false << 7;
+    QTest::newRow("terminal without password") << "120.34.001"
+                                               << "bayi1" << 4 << false << -1;
+    QTest::newRow("unknown account") << "120.99.999"
+                                     << "bayi1" << 1 << false << -1;
+    QTest::newRow("login switched off") << "120.34.901"
+                                        << "bayi1" << 1 << false << 6;
+    QTest::newRow("main machine") << "120.34.902"
+                                  << "bayi1" << 1 << false << 3;
+    QTest::newRow("definition") << "120.34.903"
+                                << "bayi1" << 1 << false << 2;
+    QTest::newRow("initial password")
+        << "120.34.002" << server::demo::demoInitialPassword() << 4 << false << 0;
+    QTest::newRow("representative") << "PLS01"
+                                    << "plasiyer" << 1 << true << 0;
+    QTest::newRow("representative wrong") << "PLS01"
+                                          << "bayi1" << 1 << true << 7;
+    QTest::newRow("office user") << "MERKEZ"
+                                 << "merkez" << 1 << true << 0;
+}
+
+void TestDemo::demoLoginResults()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, password);
+    QFETCH(int, terminal);
+    QFETCH(bool, representative);
+    QFETCH(int, sonuc);
+    db::ProcParams params = {
+        db::ProcParam::in(QStringLiteral("@GIRISKODU"), code),
+        db::ProcParam::in(QStringLiteral("@PASS"), Md5Hex(password)),
+        db::ProcParam::in(QStringLiteral("@TERMINALNO"), terminal),
+        db::ProcParam::in(QStringLiteral("@ISPLASIYER"), representative),
+        db::ProcParam::in(QStringLiteral("@ISKONTROL"), false),
+    };
+    const db::ResultSet rows =
+        connection().callProcedure(QStringLiteral("ap_LoginKontrol"), params);
+    if (sonuc < 0) {
+        QCOMPARE(rows.rowCount(), 0);
+        return;
+    }
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.value(0, QStringLiteral("SONUC")).toInt(), sonuc);
+}
+
+void TestDemo::terminalSectionIsAddedOnce()
+{
+    const QString ini = m_summary.iniFile;
+    QCOMPARE(IniOku(ini, QStringLiteral("Terminal"), QStringLiteral("GirisSekli")), "1");
+    QCOMPARE(IniOku(ini, QStringLiteral("Terminal"), QStringLiteral("TerminalNo")), "1");
+    // An installation switched to a representative terminal keeps it.
+    IniYaz(ini, QStringLiteral("Terminal"), QStringLiteral("GirisSekli"), QStringLiteral("0"));
+    server::demo::writeTerminalSection(ini);
+    QCOMPARE(IniOku(ini, QStringLiteral("Terminal"), QStringLiteral("GirisSekli")), "0");
+    QCOMPARE(IniOku(ini, QStringLiteral("Terminal"), QStringLiteral("TerminalNo")), "1");
 }
 
 QTEST_GUILESS_MAIN(TestDemo)

@@ -1,6 +1,9 @@
-// orvendo-config: writes the connection settings of an installation into Ayarlar.ini.
+// orvendo-config: writes the connection settings and the terminal identity of an installation
+// into Ayarlar.ini.
 
 #include "connectwriter.h"
+
+#include "core/login/terminalkimlik.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,7 +57,15 @@ int main(int argc, char *argv[])
         QStringLiteral("Veritabanı şifresini standart girdiden (ilk satır) okur."));
     const QCommandLineOption show(QStringLiteral("show"),
                                   QStringLiteral("Yazılı değerleri (şifre gizli) gösterir."));
-    parser.addOptions({dir, passwordStdin, show});
+    const QCommandLineOption loginMode(
+        QStringLiteral("login-mode"),
+        QStringLiteral("Giriş şekli: 0 ya da plasiyer, 1 ya da musteri ([Terminal] GirisSekli)."),
+        QStringLiteral("şekil"));
+    const QCommandLineOption terminal(
+        QStringLiteral("terminal"),
+        QStringLiteral("Müşteri terminalinin numarası, 1-12 ([Terminal] TerminalNo)."),
+        QStringLiteral("no"));
+    parser.addOptions({dir, passwordStdin, show, loginMode, terminal});
     for (const ValueOption &option : valueOptions) {
         parser.addOption(QCommandLineOption(QLatin1String(option.name),
                                             QString::fromUtf8(option.description),
@@ -75,13 +86,29 @@ int main(int argc, char *argv[])
         values.password = QString::fromStdString(line);
     }
 
-    ConnectWriter writer(programDir);
+    // The terminal identity is checked before anything is written.
+    const QString iniFile = QDir(programDir).filePath(QStringLiteral("Ayarlar.ini"));
+    const bool terminalGiven = parser.isSet(loginMode) || parser.isSet(terminal);
+    TerminalKimlik kimlik = TerminalKimlik::oku(iniFile);
     QString error;
-    if (!writer.write(values, &error)) {
+    if (terminalGiven &&
+        (!TerminalKimlik::ayristir(parser.isSet(loginMode) ? parser.value(loginMode) : QString(),
+                                   parser.isSet(terminal) ? parser.value(terminal) : QString(),
+                                   &kimlik, &error) ||
+         !kimlik.gecerli(&error))) {
         std::fprintf(stderr, "orvendo-config: %s\n", error.toUtf8().constData());
         return 2;
     }
-    if (parser.isSet(show))
-        std::printf("%s\n", writer.describe().toUtf8().constData());
+
+    ConnectWriter writer(programDir);
+    if (!writer.write(values, &error) || (terminalGiven && !kimlik.yaz(iniFile, &error))) {
+        std::fprintf(stderr, "orvendo-config: %s\n", error.toUtf8().constData());
+        return 2;
+    }
+    if (parser.isSet(show)) {
+        const TerminalKimlik written = TerminalKimlik::oku(iniFile);
+        std::printf("%s\n[Terminal] GirisSekli=%d\n[Terminal] TerminalNo=%d\n",
+                    writer.describe().toUtf8().constData(), written.GirisSekli, written.TerminalNo);
+    }
     return 0;
 }
