@@ -69,4 +69,28 @@ std::vector<QByteArray> demoPictures()
     return pictures;
 }
 
+QByteArray demoPosAnnouncement()
+{
+    QImage image(640, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, 0, image.height());
+    background.setColorAt(0, QColor(27, 136, 201));
+    background.setColorAt(1, QColor(66, 157, 210));
+    painter.fillRect(image.rect(), background);
+    // A payment card: no text, the generator runs without fonts.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 237, 191));
+    painter.drawRoundedRect(QRectF(220, 30, 200, 130), 14, 14);
+    painter.setBrush(QColor(56, 48, 29));
+    painter.drawRect(QRectF(220, 55, 200, 26));
+    painter.setBrush(QColor(255, 186, 82));
+    painter.drawRoundedRect(QRectF(240, 100, 40, 30), 5, 5);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    for (int i = 0; i < 4; ++i)
+        painter.drawRect(QRectF(300 + i * 28, 140, 22, 6));
+    painter.end();
+    return png(image);
+}
+
 } // namespace server::demo

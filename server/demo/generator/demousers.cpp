@@ -4,8 +4,12 @@
 #include "democontext.h"
 #include "demogenerator.h"
 #include "demonames.h"
+#include "demopictures.h"
+
+#include "orvendo_version.h"
 
 #include "server/src/passworddigest.h"
+#include "server/src/sqlitehandle.h"
 
 #include <QString>
 
@@ -66,7 +70,21 @@ UPDATE tb_ayarlar SET
     VADE_UYARI = 1, VADE_ALTLIMIT = 1000, VADE_GECMISGUN = 30,
     VADE_MESAJ = ' Lütfen ödemenizi yapınız.',
     ISBAKIYETAKIBI = 1, ISKALEMNOT = 1, COKLUCARI = 1, MUADIL_AYRIEKRAN = 0,
-    DOVIZ_ISVISIBLE = 1, SANALPOS_ISACTIVE = 0, SANALPOS_EXTERNAL = 1, IADE_AKTIF = 0;
+    DOVIZ_ISVISIBLE = 1, SANALPOS_ISACTIVE = 1, SANALPOS_EXTERNAL = 1,
+    SANALPOS_WEB_ADRESYENI = 'https://odeme.kestrava.example/',
+    IADE_AKTIF = 1, IADEURL = 'https://iade.kestrava.example/',
+    ISKATALOG = 1, KATALOG_NAME = 'E-Katalog', teccat_adres = 'https://katalog.kestrava.example/',
+    VTSUNUCU_ADRES = 'erp.kestrava.example', VTSUNUCU_USER = 'b2b', vtsunucu_dbase = 'KESTRAVA',
+    SERINO = 'A', YAZIHIZI = 100, KMPISKONTOSU = 'KMP %', CEPISKNAME = 'CEP %',
+    HDOKUM_ISPASSWORD = 0, ISIRSALIYE = 1, ISSEPETSORGU = 1, ISPRINTCHECK = 1,
+    ISMINSIPARIS = 1, ISPLSCHANGE = 1, YASLANDIRMA = 1, IRSALIYE_OZELDIZAYN = 0,
+    ISSIPARISBAKIYE = 1, WEBOEM = 0, BANNER_SURE = 6, BANNER_TEKRAR = 10, YAZI_TEKRAR = 3,
+    PROJE_KODU = 'B2B', IS_PROJE = 0, AKTARIM_TIPI = 'S', DEK_SERINO = 'B', IS_AKTARIM = 1,
+    MUADILVARYOK = 1, EKRAN_KARARTMA = 1, PUAN_AKTIF = 1, PUAN_URUN = 1,
+    MUADILCOKLUEKLEME = 1, SIPARIS_DEGISIM = 1, SIPARIS_ISKONTODEGISTIREMESIN = 1,
+    SERIOTOGELSIN = 'E', MUHASEBEONAY = 'E', YASLANDIRMACIKSIN = 'E', MUSTERIISIM = 'E',
+    YURUYENYAZI = 'E', ALTBANNER = 'E', FIYATSEKMESI = 'E', MUADILGELSIN = 'E',
+    SIPARIS_UYARISI = 'E', USTBANNER = 'E';
 
 INSERT INTO tb_depo (DEPO_KODU, DEPO_ADI, SIRA) VALUES
     (1, 'MERKEZ', 1), (2, 'İSTANBUL', 2), (3, 'ANKARA', 3);
@@ -76,6 +94,18 @@ INSERT INTO TB_DOVIZ (DOVIZ_ID, DOVIZ_ADI, DOVIZ_DEGER) VALUES (1, 'USD', 32.45)
 INSERT INTO tb_snlps_DigerOdemeSistemleri (SISTEM_ADI, URL, ISAKTIF)
     VALUES ('SANALPOS2', 'https://odeme.kestrava.example/', 0);
 )");
+
+    // The version the client checks at start: the program's own, in its four-number form; and
+    // the announcement picture of the payment page.
+    Statement row(context.order,
+                  QStringLiteral("UPDATE tb_ayarlar SET VERSIYON = ?1, POS_IMAGE = ?2"));
+    row.bind(1, QStringLiteral("%1.%2.%3.%4")
+                    .arg(ORVENDO_VERSION_MAJOR)
+                    .arg(ORVENDO_VERSION_MINOR)
+                    .arg(ORVENDO_VERSION_PATCH)
+                    .arg(ORVENDO_VERSION_TWEAK));
+    row.bind(2, demoPosAnnouncement());
+    row.step();
 }
 
 void writeUsers(DemoContext &context)
