@@ -147,8 +147,12 @@ void TfrmGirisEkrani::setupUi()
     m_edtKullaniciSifre = new QLineEdit(lower);
     m_edtKullaniciSifre->setObjectName(QStringLiteral("edtKullaniciSifre"));
     yildizliSifre(m_edtKullaniciSifre);
+    m_edtKullaniciKodu->addAction(girisSimgesi(QStringLiteral("kullanici")),
+                                  QLineEdit::LeadingPosition);
+    m_edtKullaniciSifre->addAction(girisSimgesi(QStringLiteral("kilit")),
+                                   QLineEdit::LeadingPosition);
     for (QLineEdit *edit : {m_edtKullaniciKodu, m_edtKullaniciSifre})
-        edit->setMinimumHeight(26);
+        edit->setMinimumHeight(30);
 
     m_chkSifre = new QCheckBox(QStringLiteral("Şifremi Hatırla"), lower);
     m_chkSifre->setObjectName(QStringLiteral("chkSifre"));
@@ -179,19 +183,19 @@ void TfrmGirisEkrani::setupUi()
     buttons->addWidget(m_btnVazgec);
 
     auto *lowerLayout = new QVBoxLayout(lower);
-    lowerLayout->setContentsMargins(28, 8, 28, 14);
+    lowerLayout->setContentsMargins(28, 8, 28, 16);
     lowerLayout->setSpacing(4);
     lowerLayout->addLayout(links);
     lowerLayout->addWidget(m_lblTerminal);
-    lowerLayout->addSpacing(2);
+    lowerLayout->addStretch(1);
     lowerLayout->addWidget(caption(QStringLiteral("Kullanıcı Kodu"), lower));
     lowerLayout->addWidget(m_edtKullaniciKodu);
-    lowerLayout->addSpacing(4);
+    lowerLayout->addSpacing(6);
     lowerLayout->addWidget(caption(QStringLiteral("Kullanıcı Şifresi"), lower));
     lowerLayout->addWidget(m_edtKullaniciSifre);
-    lowerLayout->addSpacing(4);
+    lowerLayout->addSpacing(6);
     lowerLayout->addLayout(checks);
-    lowerLayout->addStretch();
+    lowerLayout->addStretch(2);
     lowerLayout->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(this);

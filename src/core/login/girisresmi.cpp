@@ -45,6 +45,23 @@ QPixmap yerlesikGirisResmi(const QSize &size)
     return picture;
 }
 
+QIcon girisSimgesi(const QString &name)
+{
+    initLoginResources();
+    QSvgRenderer renderer(QStringLiteral(":/login/%1.svg").arg(name));
+    QIcon icon;
+    for (const int side : {16, 32}) {
+        QPixmap picture(side, side);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
 bool dosyaIndir(const QString &address, const QString &file)
 {
     QSaveFile output(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -13,5 +14,7 @@ class TProperties;
 QPixmap girisResmi(const TProperties &properties, const QSize &size);
 // The built-in picture at the given size.
 QPixmap yerlesikGirisResmi(const QSize &size);
+// A small picture of the login windows ("kullanici", "kilit").
+QIcon girisSimgesi(const QString &name);
 // Downloads an http(s) address into a file (replacing it); false on any failure.
 bool dosyaIndir(const QString &address, const QString &file);
