@@ -12,8 +12,18 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
+
+// A control of a window by objectName; a missing one ends the test run.
+template<typename T> T *child(QWidget *window, const QString &name)
+{
+    T *widget = window->findChild<T *>(name);
+    if (!widget)
+        qFatal("no %s", qPrintable(name));
+    return widget;
+}
 
 class LoginFixture
 {

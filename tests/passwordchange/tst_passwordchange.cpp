@@ -22,22 +22,6 @@ namespace {
 const QString bos = QStringLiteral("Şifre Boş Bırakılamaz");
 const QString mandatory = QStringLiteral("İlk şifreyi kesinlikle değiştirmeniz gerekiyor...");
 const QString changed = QStringLiteral("Şifreniz başarıyla değiştirildi....");
-
-QLineEdit *field(QWidget *window, const QString &name)
-{
-    auto *edit = window->findChild<QLineEdit *>(name);
-    if (!edit)
-        qFatal("no %s", qPrintable(name));
-    return edit;
-}
-
-QPushButton *button(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<QPushButton *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
 } // namespace
 
 class TestPasswordChange : public QObject
@@ -117,10 +101,10 @@ std::unique_ptr<TfrmUserPasswordChange> TestPasswordChange::openWindow(bool zoru
 void TestPasswordChange::type(QWidget *window, const QString &oldPassword,
                               const QString &newPassword, const QString &confirm)
 {
-    field(window, QStringLiteral("edtOldPassword"))->setText(oldPassword);
-    field(window, QStringLiteral("edtNewPassword"))->setText(newPassword);
-    field(window, QStringLiteral("edtConfirmPassword"))->setText(confirm);
-    QTest::mouseClick(button(window, "btnTamam"), Qt::LeftButton);
+    child<QLineEdit>(window, QStringLiteral("edtOldPassword"))->setText(oldPassword);
+    child<QLineEdit>(window, QStringLiteral("edtNewPassword"))->setText(newPassword);
+    child<QLineEdit>(window, QStringLiteral("edtConfirmPassword"))->setText(confirm);
+    QTest::mouseClick(child<QPushButton>(window, "btnTamam"), Qt::LeftButton);
 }
 
 QString TestPasswordChange::representativeDigest(const QString &login)
@@ -137,22 +121,25 @@ void TestPasswordChange::layout()
     dealer(1);
     auto window = openWindow(false);
     QCOMPARE(window->windowTitle(), QStringLiteral("Şifre Değiştirme"));
-    QCOMPARE(field(window.get(), QStringLiteral("edtOldPassword"))->echoMode(), QLineEdit::Normal);
-    QCOMPARE(field(window.get(), QStringLiteral("edtNewPassword"))->echoMode(),
+    QCOMPARE(child<QLineEdit>(window.get(), QStringLiteral("edtOldPassword"))->echoMode(),
+             QLineEdit::Normal);
+    QCOMPARE(child<QLineEdit>(window.get(), QStringLiteral("edtNewPassword"))->echoMode(),
              QLineEdit::Password);
-    auto *confirm = field(window.get(), QStringLiteral("edtConfirmPassword"));
+    auto *confirm = child<QLineEdit>(window.get(), QStringLiteral("edtConfirmPassword"));
     QCOMPARE(confirm->echoMode(), QLineEdit::Password);
     QCOMPARE(confirm->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, confirm),
              int('*'));
-    QCOMPARE(button(window.get(), "btnTamam")->text(), QStringLiteral("Tamam"));
-    QCOMPARE(button(window.get(), "btnIptal")->text(), QStringLiteral("İptal"));
+    QCOMPARE(child<QPushButton>(window.get(), "btnTamam")->text(), QStringLiteral("Tamam"));
+    QCOMPARE(child<QPushButton>(window.get(), "btnIptal")->text(), QStringLiteral("İptal"));
     QCOMPARE(window->palette().color(QPalette::Window),
              m_fixture->session().Properties->FP_FormColor);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QCOMPARE(QApplication::focusWidget(), field(window.get(), QStringLiteral("edtOldPassword")));
+    QCOMPARE(QApplication::focusWidget(),
+             child<QLineEdit>(window.get(), QStringLiteral("edtOldPassword")));
     // Enter moves on to the next field.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), field(window.get(), QStringLiteral("edtNewPassword")));
+    QCOMPARE(QApplication::focusWidget(),
+             child<QLineEdit>(window.get(), QStringLiteral("edtNewPassword")));
     QCOMPARE(m_presenter->texts(), QStringList());
 }
 
@@ -237,7 +224,7 @@ void TestPasswordChange::checks()
         QCOMPARE(stored, Md5Hex(newPassword));
     } else {
         QVERIFY(window->isVisible());
-        QCOMPARE(QApplication::focusWidget(), field(window.get(), focus));
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(window.get(), focus));
         QCOMPARE(m_fixture->dealerPassword(QStringLiteral("120.34.001"), 2), dealerBefore);
         QCOMPARE(representativeDigest(QStringLiteral("PLS01")), representativeBefore);
     }
@@ -315,7 +302,7 @@ void TestPasswordChange::mandatoryChangeCannotBeSkipped()
     auto window = openWindow(true);
     QVERIFY(window->Zorunlu());
 
-    QTest::mouseClick(button(window.get(), "btnIptal"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnIptal"), Qt::LeftButton);
     QVERIFY(window->isVisible());
     window->close();
     QVERIFY(window->isVisible());
@@ -343,8 +330,9 @@ void TestPasswordChange::mandatoryChangeCannotBeSkipped()
 void TestPasswordChange::voluntaryChangeCanBeCancelled()
 {
     dealer(1);
-    whenModalOpens(
-        [](QWidget *window) { QTest::mouseClick(button(window, "btnIptal"), Qt::LeftButton); });
+    whenModalOpens([](QWidget *window) {
+        QTest::mouseClick(child<QPushButton>(window, "btnIptal"), Qt::LeftButton);
+    });
     QVERIFY(!runPasswordChange(m_fixture->session(), nullptr, false));
     QCOMPARE(m_presenter->texts(), QStringList());
 

@@ -204,12 +204,8 @@ void TfrmGirisEkrani::setupUi()
     layout->addWidget(m_imageLogo);
     layout->addWidget(lower, 1);
 
-    setTabOrder(m_edtKullaniciKodu, m_edtKullaniciSifre);
-    setTabOrder(m_edtKullaniciSifre, m_chkSifre);
-    setTabOrder(m_chkSifre, m_chkLocal);
-    setTabOrder(m_chkLocal, m_btnGiris);
-    setTabOrder(m_btnGiris, m_btnVazgec);
-    EnterIleIlerle::kur(this);
+    EnterIleIlerle::kur(this, {m_edtKullaniciKodu, m_edtKullaniciSifre, m_chkSifre, m_chkLocal,
+                               m_btnGiris, m_btnVazgec});
 }
 
 void TfrmGirisEkrani::showEvent(QShowEvent *event)

@@ -70,11 +70,8 @@ void TfrmUserPasswordChange::setupUi()
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(330, 0)));
 
-    setTabOrder(m_edtOldPassword, m_edtNewPassword);
-    setTabOrder(m_edtNewPassword, m_edtConfirmPassword);
-    setTabOrder(m_edtConfirmPassword, btnTamam);
-    setTabOrder(btnTamam, btnIptal);
-    EnterIleIlerle::kur(this);
+    EnterIleIlerle::kur(
+        this, {m_edtOldPassword, m_edtNewPassword, m_edtConfirmPassword, btnTamam, btnIptal});
 }
 
 void TfrmUserPasswordChange::showEvent(QShowEvent *event)

@@ -27,8 +27,14 @@ EnterIleIlerle::EnterIleIlerle(QWidget *window)
 {
 }
 
-void EnterIleIlerle::kur(QWidget *window)
+void EnterIleIlerle::kur(QWidget *window, std::initializer_list<QWidget *> tabOrder)
 {
+    QWidget *previous = nullptr;
+    for (QWidget *control : tabOrder) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
     auto *filter = new EnterIleIlerle(window);
     const QList<QWidget *> controls = window->findChildren<QWidget *>();
     for (QWidget *control : controls) {

@@ -2,17 +2,20 @@
 
 #include <QObject>
 
+#include <initializer_list>
+
 class QLineEdit;
 class QWidget;
 
 // Enter in a window moves the focus to the next control and is swallowed there; on a push
-// button it presses the button. Installed on every control the window has when it is called.
+// button it presses the button. Installed on every control the window has when it is called;
+// the controls given make the tab order, in that order.
 class EnterIleIlerle : public QObject
 {
     Q_OBJECT
 
 public:
-    static void kur(QWidget *window);
+    static void kur(QWidget *window, std::initializer_list<QWidget *> tabOrder);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -59,6 +59,15 @@ private:
     const db::ResultSet &m_rows;
 };
 
+// The spare values and the returns right, the same in both modes.
+void fillShared(TProgramUser &user, const LoginRow &row)
+{
+    user.bYedek = row.flag(QStringLiteral("BYEDEK"));
+    user.FYedek = row.value(QStringLiteral("FYEDEK")).toDouble();
+    user.SYedek = row.text(QStringLiteral("SYEDEK"));
+    user.IadeYetki = row.text(QStringLiteral("IADEYETKI"));
+}
+
 void fillCustomer(TProgramUser &user, const LoginRow &row)
 {
     user.KullaniciTipi = 0;
@@ -68,10 +77,7 @@ void fillCustomer(TProgramUser &user, const LoginRow &row)
     user.CepIsk = false;
     user.CariPlasiyerKodu = row.text(QStringLiteral("PLSKODU"));
     user.KargoLimitAktif = row.flag(QStringLiteral("IS_KARGOLIMIT"));
-    user.bYedek = row.flag(QStringLiteral("BYEDEK"));
-    user.FYedek = row.value(QStringLiteral("FYEDEK")).toDouble();
-    user.SYedek = row.text(QStringLiteral("SYEDEK"));
-    user.IadeYetki = row.text(QStringLiteral("IADEYETKI"));
+    fillShared(user, row);
 }
 
 void fillRepresentative(TProgramUser &user, const LoginRow &row, const QString &kullaniciKodu)
@@ -90,13 +96,10 @@ void fillRepresentative(TProgramUser &user, const LoginRow &row, const QString &
     user.CariPlasiyerKodu = row.text(QStringLiteral("PLSKODU"));
     user.CepIsk = row.flag(QStringLiteral("ISK_ISACTIVE"));
     user.CepIskKisit = row.flag(QStringLiteral("ISKKISIT_ISACTIVE"));
-    user.bYedek = row.flag(QStringLiteral("BYEDEK"));
-    user.FYedek = row.value(QStringLiteral("FYEDEK")).toDouble();
-    user.SYedek = row.text(QStringLiteral("SYEDEK"));
+    fillShared(user, row);
     user.SiparisMessage = row.flag(QStringLiteral("SIPARIS_MESSAGE"));
     user.PosMessage = row.flag(QStringLiteral("POS_MESSAGE"));
     user.IsOzelFiyat = row.flag(QStringLiteral("ISOZELFIYAT"));
-    user.IadeYetki = row.text(QStringLiteral("IADEYETKI"));
     user.SiparisGecebilme = true;
 }
 
