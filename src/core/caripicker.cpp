@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,9 +86,7 @@ TfrmCariSecim::TfrmCariSecim(db::Connection &connection, CariSecimKisiti kisit, 
     connect(m_grdCari, &QTableWidget::cellDoubleClicked, this, &TfrmCariSecim::sec);
 
     m_edtFiltre->setFocus();
-    // Filled once the window is up, so that a database error reaches the error capture from
-    // the event loop with the window open.
-    QTimer::singleShot(0, this, &TfrmCariSecim::Bul);
+    Bul();
 }
 
 QString TfrmCariSecim::sorgu(const QString &filtre, const CariSecimKisiti &kisit,

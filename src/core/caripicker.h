@@ -36,8 +36,9 @@ public:
 };
 
 // The account lookup window "Cari Rehber": a filter over code and title, the list of VW_CARI
-// within the restriction, "Tamam" and "İptal". The list is filled when the window opens and on
-// "Bul" (Enter in the filter); "Tamam", Enter or a double click on a row chooses it.
+// within the restriction, "Tamam" and "İptal". The list is filled when the window is made (a
+// database error then reaches the caller) and on "Bul" (Enter in the filter); "Tamam", Enter or
+// a double click on a row chooses it.
 class TfrmCariSecim : public QDialog
 {
     Q_OBJECT
