@@ -307,6 +307,8 @@ void TestLogin::resultCodes_data()
                                                  << "bayi1" << false << 8 << noTerminal << false;
     QTest::newRow("8 unknown account") << 1 << 1 << "120.99.999"
                                        << "bayi1" << false << 8 << noTerminal << false;
+    QTest::newRow("8 login mode 2") << 2 << 1 << "120.34.001"
+                                    << "bayi1" << false << 8 << noTerminal << false;
     QTest::newRow("8 terminal 13") << 1 << 13 << "120.34.001"
                                    << "bayi1" << false << 8 << noTerminal << false;
 

@@ -109,8 +109,10 @@ int KullaniciGirisTest(TDataListeModul &dataModule, TProgramUser &user,
                        const QString &kullaniciKodu, const QString &sifre, int girisSekli,
                        bool kontrol)
 {
+    // An installation whose terminal identity is not valid has no terminal to log in from.
     const bool plasiyer = girisSekli == TerminalKimlik::plasiyerGirisi;
-    if (!plasiyer && !TerminalKimlik::gecerliTerminal(user.TerninalNo))
+    if (!plasiyer && (girisSekli != TerminalKimlik::musteriGirisi ||
+                      !TerminalKimlik::gecerliTerminal(user.TerninalNo)))
         return GirisSonucu::TerminalYok;
     if (!dataModule.SirketAc(kullaniciKodu, user.TerninalNo))
         return GirisSonucu::BaglantiYok;

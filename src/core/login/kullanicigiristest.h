@@ -34,8 +34,9 @@ bool tekrarDenenir(int sonuc);
 //     PlasiyerKodu = the user code, TerninalNo 1, KullaniciTipi, PlasiyerCariKisit (the one
 //     restriction line of this login), CariPlasiyerKodu, CepIsk, CepIskKisit, bYedek, FYedek,
 //     SYedek, SiparisMessage, PosMessage, IsOzelFiyat, IadeYetki, SiparisGecebilme on.
-// In both modes KullaniciKodu is the user code. A customer terminal numbered outside 1..12
-// gives 8 without asking the server. Database errors after the connection is open are thrown.
+// In both modes KullaniciKodu is the user code. A login mode other than 0 and 1, and a customer
+// terminal numbered outside 1..12, give 8 without asking the server. Database errors after the
+// connection is open are thrown.
 int KullaniciGirisTest(TDataListeModul &dataModule, TProgramUser &user,
                        const QString &kullaniciKodu, const QString &sifre, int girisSekli,
                        bool kontrol);
