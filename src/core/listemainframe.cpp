@@ -347,7 +347,9 @@ void TfrmListeMain::setupStatusBar()
         auto *panel = new StatusPanel(QString::fromUtf8(statusPanelTexts[i]), m_stBarMain);
         panel->setObjectName(QLatin1String(statusPanelNames[i]));
         if (i < 5) {
-            panel->setFixedWidth(statusPanelWidths[i]);
+            // The designed width at least; a longer account code, title or number widens its
+            // panel rather than being cut off.
+            panel->setMinimumWidth(statusPanelWidths[i]);
             m_stBarMain->addWidget(panel);
         } else {
             m_stBarMain->addWidget(panel, 1);

@@ -450,8 +450,14 @@ void TestShell::statusBar()
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(m_window->statusPanel(i), texts.at(i));
         QCOMPARE(panels.at(i)->minimumWidth(), widths[i]);
-        QCOMPARE(panels.at(i)->maximumWidth(), widths[i]);
     }
+    // A long value widens its panel instead of being cut off.
+    m_window->resize(1400, 700);
+    m_window->show();
+    m_window->setStatusPanel(0, QStringLiteral("Cari Kodu : 120.34.001.ŞUBE-0001"));
+    const int textWidth = panels.at(0)->fontMetrics().horizontalAdvance(m_window->statusPanel(0));
+    QVERIFY(textWidth > widths[0]);
+    QTRY_VERIFY(panels.at(0)->width() >= textWidth);
     QVERIFY(!m_window->statusPanel(5).isEmpty()); // the support line until PRG_BILGI
     m_window->setStatusPanel(5, QStringLiteral("Bilgi"));
     QCOMPARE(m_window->statusPanel(5), QStringLiteral("Bilgi"));
