@@ -55,8 +55,12 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
 ErrorCaptureContext hataBaglami(TfrmListeMain &window, TDataListeModul &dataModule)
 {
     ErrorCaptureContext context;
-    context.BaglantiKontrol = [&dataModule] { return dataModule.BaglantiKontrol(); };
-    context.mainWindow = [&window]() -> QWidget * { return &window; };
+    context.BaglantiKontrol = [&dataModule] {
+        return dataModule.BaglantiKontrol();
+    };
+    context.mainWindow = [&window]() -> QWidget * {
+        return &window;
+    };
     context.reportSource = [&window] {
         const Session &session = window.session();
         const TProgramUser &user = *session.ProgramUser;
@@ -65,7 +69,9 @@ ErrorCaptureContext hataBaglami(TfrmListeMain &window, TDataListeModul &dataModu
     context.mailSettings = [&window] {
         return ErrorMailSettings::read(window.properties().iniFile());
     };
-    context.programiKapat = [&window] { window.ProgramiSonlandir(); };
+    context.programiKapat = [&window] {
+        window.ProgramiSonlandir();
+    };
     return context;
 }
 

@@ -9,7 +9,10 @@ namespace {
 class AyarSatiri
 {
 public:
-    explicit AyarSatiri(const db::ResultSet &rows) : m_rows(rows) {}
+    explicit AyarSatiri(const db::ResultSet &rows)
+        : m_rows(rows)
+    {
+    }
 
     QVariant value(const char *column) const { return m_rows.value(0, QLatin1String(column)); }
     QString text(const char *column) const
@@ -142,8 +145,8 @@ QList<TSevkiyatYeri> SevkiyatYerleriOku(db::Connection &connection, bool cokluSu
     for (int i = 0; i < rows.rowCount(); ++i) {
         TSevkiyatYeri point;
         point.SubeAdi = rows.value(i, QStringLiteral("SUBE_ADI")).toString();
-        point.Deger = rows.value(i, QStringLiteral("SUBE_KODU")).toString()
-                      + rows.value(i, QStringLiteral("DEPO_KODU")).toString();
+        point.Deger = rows.value(i, QStringLiteral("SUBE_KODU")).toString() +
+                      rows.value(i, QStringLiteral("DEPO_KODU")).toString();
         point.DepoKodu = rows.value(i, QStringLiteral("DEPO_KODU")).toInt();
         points.append(point);
     }

@@ -21,9 +21,12 @@ struct Kolon
 };
 
 const Kolon kolonlar[] = {
-    {"cari_kod", "Cari Kodu", 90},  {"cari_isim", "Cari İsim", 280},
-    {"il", "İl", 90},               {"ilce", "İlçe", 90},
-    {"PLASIYER_KODU", "Pls Kodu", 60}, {"KOSUL_KODU", "Koşul Kodu", 80},
+    {"cari_kod", "Cari Kodu", 90},
+    {"cari_isim", "Cari İsim", 280},
+    {"il", "İl", 90},
+    {"ilce", "İlçe", 90},
+    {"PLASIYER_KODU", "Pls Kodu", 60},
+    {"KOSUL_KODU", "Koşul Kodu", 80},
 };
 } // namespace
 
@@ -95,13 +98,14 @@ QString TfrmCariSecim::sorgu(const QString &filtre, const CariSecimKisiti &kisit
     QStringList fields;
     for (const Kolon &k : kolonlar)
         fields << QLatin1String(k.field);
-    QString sql = QStringLiteral("select ") + fields.join(QLatin1Char(','))
-                  + QStringLiteral(" from VW_CARI where 1=1");
+    QString sql = QStringLiteral("select ") + fields.join(QLatin1Char(',')) +
+                  QStringLiteral(" from VW_CARI where 1=1");
     db::Params params = kisit.parametreler;
     const QString typed = filtre.trimmed();
     if (!typed.isEmpty()) {
-        sql += QStringLiteral(" and (dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange(:FILTRE,'')"
-                              " or dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange(:FILTRE,''))");
+        sql +=
+            QStringLiteral(" and (dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange(:FILTRE,'')"
+                           " or dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange(:FILTRE,''))");
         params.append({QStringLiteral("FILTRE"),
                        QStringLiteral("%") + TurkceLatin1(typed) + QStringLiteral("%")});
     }

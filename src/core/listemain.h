@@ -184,6 +184,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void runFeature(const SessionFeatures::Step &step);
     bool oturumuBaslat();
     bool temsilciCariSecimi();
     void kilitMesajlari();

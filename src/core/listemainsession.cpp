@@ -6,8 +6,8 @@
 #include "datalistemodul.h"
 #include "shellwidgets.h"
 
+#include "core/common/globalnew.h"
 #include "platform/db/connection.h"
-#include "platform/ui/messages.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -17,14 +17,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "core/common/globalnew.h"
-
 namespace {
-void run(const SessionFeatures::Step &step, TfrmListeMain &window)
-{
-    if (step)
-        step(window);
-}
 
 // A sub-page of a page control: the tab is hidden, not the page.
 QTabWidget *tabControlOf(QWidget *page)
@@ -87,11 +80,11 @@ void TfrmListeMain::MusteriGoster()
 
     // The work page follows the account.
     if (currentPageName() == QLatin1String("tabSepet"))
-        run(m_features.SepetYenile, *this);
+        runFeature(m_features.SepetYenile);
     else if (m_features.AramaKriteriVar && m_features.AramaKriteriVar(*this))
-        run(m_features.AramaTekrarla, *this);
+        runFeature(m_features.AramaTekrarla);
     else
-        run(m_features.AramaTemizle, *this);
+        runFeature(m_features.AramaTemizle);
 }
 
 CariSecimKisiti TfrmListeMain::cariKisiti() const
@@ -115,7 +108,7 @@ void TfrmListeMain::CariSecim()
     if (!m_session.SessionOpen || !dm)
         return;
     const TProgramUser &user = *m_session.ProgramUser;
-    run(m_features.AramaTemizle, *this);
+    runFeature(m_features.AramaTemizle);
     if (!dm->BaglantiKontrol())
         return;
     if (!user.isRepresentative() && !m_session.Properties->CokluCari)
@@ -126,9 +119,9 @@ void TfrmListeMain::CariSecim()
     if (!user.isRepresentative())
         return;
     // Whether or not another account was chosen.
-    run(m_features.CariHareketTemizle, *this);
+    runFeature(m_features.CariHareketTemizle);
     kilitMesajlari();
-    run(m_features.VadeKontrol, *this);
+    runFeature(m_features.VadeKontrol);
     ozelYaslandirmaKontrol();
 }
 
@@ -142,7 +135,8 @@ void TfrmListeMain::YetkiYukle()
     setGorunur(QStringLiteral("tabCariHareket"), yetki->HAREKET_GORME);
     setGorunur(QStringLiteral("btnYaslandirma"), yetki->YASLANDIRMA_GORME);
     setGorunur(QStringLiteral("tabSanalPosIslem"), yetki->POS_KULLANIM);
-    setGorunur(QStringLiteral("btnSanalPos"), m_session.Properties->SanalPos && yetki->POS_KULLANIM);
+    setGorunur(QStringLiteral("btnSanalPos"),
+               m_session.Properties->SanalPos && yetki->POS_KULLANIM);
     setGorunur(QStringLiteral("tabEvrakListesi"), yetki->BEKLEMEVRAK_GORME);
     setGorunur(QStringLiteral("tabEnCokSatan"), yetki->ENCOKSATAN_GORME);
     setGorunur(QStringLiteral("tabMarkaSatis"), yetki->REPXPERT_GORME);
@@ -188,7 +182,7 @@ void TfrmListeMain::AyarlariYukle()
         setGorunur(QStringLiteral("rdoSevkiyatYeri"), p.IsCokluSube);
     }
     rolAyarlari();
-    run(m_features.TemsilciKarti, *this);
+    runFeature(m_features.TemsilciKarti);
 }
 
 void TfrmListeMain::bannerBaslat(const QString &timerName)
@@ -238,9 +232,10 @@ void TfrmListeMain::rolAyarlari()
 
     const bool plasiyer = user.isRepresentative();
     const char *const plasiyerOgeleri[] = {
-        "btnPlasiyer",         "btnSiparisIslem", "mmSiparisBakiye",       "mmSiparisBakiyeCari",
-        "mmBugungiren",        "mmEnCokSatan",    "mmMarkaSatis",          "grdEvrakViewCiroTarih",
-        "grdBugunViewBugunMiktar", "btnMusteriBilgi",
+        "btnPlasiyer",         "btnSiparisIslem",       "mmSiparisBakiye",
+        "mmSiparisBakiyeCari", "mmBugungiren",          "mmEnCokSatan",
+        "mmMarkaSatis",        "grdEvrakViewCiroTarih", "grdBugunViewBugunMiktar",
+        "btnMusteriBilgi",
     };
     for (const char *name : plasiyerOgeleri)
         setGorunur(QLatin1String(name), plasiyer);
@@ -260,10 +255,8 @@ void TfrmListeMain::AyarlariEkranaUygula()
         const char *control;
         const char *page;
     } varsayilanSayfalar[] = {
-        {"pgcFinans", "tabCariHareket"},
-        {"pgcPlasiyer", "tabPlsSiparisAnaliz"},
-        {"pgcSatisDestek", "tabSiparisOnay"},
-        {"pgcSiparis", "tab_bekleyensiparistakibi"},
+        {"pgcFinans", "tabCariHareket"},      {"pgcPlasiyer", "tabPlsSiparisAnaliz"},
+        {"pgcSatisDestek", "tabSiparisOnay"}, {"pgcSiparis", "tab_bekleyensiparistakibi"},
         {"pgcStok", "tabBugunGiren"},
     };
     for (const auto &item : varsayilanSayfalar) {
@@ -271,5 +264,5 @@ void TfrmListeMain::AyarlariEkranaUygula()
             control->setCurrentWidget(page(QLatin1String(item.page)));
     }
     setGorunur(QStringLiteral("grdv_spt_CepIsk"), m_session.ProgramUser->isRepresentative());
-    run(m_features.DovizPaneli, *this);
+    runFeature(m_features.DovizPaneli);
 }

@@ -12,13 +12,11 @@
 #include <QTabWidget>
 #include <QTimer>
 
-namespace {
-void run(const SessionFeatures::Step &step, TfrmListeMain &window)
+void TfrmListeMain::runFeature(const SessionFeatures::Step &step)
 {
     if (step)
-        step(window);
+        step(*this);
 }
-} // namespace
 
 void TfrmListeMain::FormShow()
 {
@@ -52,7 +50,7 @@ bool TfrmListeMain::oturumuBaslat()
     }
     if (login.IlkSifre && m_features.SifreDegistir)
         m_features.SifreDegistir(*this, true);
-    run(m_features.GirisMesaji, *this);
+    runFeature(m_features.GirisMesaji);
 
     if (user.isRepresentative()) {
         if (!temsilciCariSecimi())
@@ -64,19 +62,19 @@ bool TfrmListeMain::oturumuBaslat()
 
     AyarlariYukle();
     AyarlariEkranaUygula();
-    run(m_features.PlasiyerListeleri, *this);
+    runFeature(m_features.PlasiyerListeleri);
     AppUserKontrol();
-    run(m_features.AramaListeleri, *this);
+    runFeature(m_features.AramaListeleri);
     timer(QStringLiteral("tmrTakipListesi"))->start();
-    run(m_features.UrunKolonDuzeni, *this);
+    runFeature(m_features.UrunKolonDuzeni);
     if (!p.Company.isEmpty())
         setWindowTitle(p.Company);
-    run(m_features.FirmaGridAyarlari, *this);
-    run(m_features.VadeKontrol, *this);
-    run(m_features.IkinciOdemeSayfasi, *this);
+    runFeature(m_features.FirmaGridAyarlari);
+    runFeature(m_features.VadeKontrol);
+    runFeature(m_features.IkinciOdemeSayfasi);
     timer(QStringLiteral("tmrReklam"))->start();
     timer(QStringLiteral("tmrReklam2"))->start();
-    run(m_features.WebCache, *this);
+    runFeature(m_features.WebCache);
 
     if (user.isRepresentative()) {
         kilitMesajlari();
@@ -91,12 +89,12 @@ bool TfrmListeMain::oturumuBaslat()
             dm->startKeepAlive();
     }
     if (user.isOfficeUser())
-        run(m_features.BildirimSesi, *this);
+        runFeature(m_features.BildirimSesi);
     if (!versiyonKontrol())
         return false;
 
-    if (m_session.Ayar->SiparisBakiyeGorunsun && m_features.SiparisBakiyeleri
-        && m_features.SiparisBakiyeleri(*this) > 0) {
+    if (m_session.Ayar->SiparisBakiyeGorunsun && m_features.SiparisBakiyeleri &&
+        m_features.SiparisBakiyeleri(*this) > 0) {
         showPage(QStringLiteral("tab_SiparisBakiye"));
         pressButton(QStringLiteral("btnSiparis"));
     }
@@ -145,7 +143,7 @@ bool TfrmListeMain::versiyonKontrol()
     const QString dosyaVersiyonu = DosyaVersiyonu(QCoreApplication::applicationFilePath());
     if (m_session.Ayar->Versiyon == dosyaVersiyonu)
         return true;
-    run(m_features.GuncellemeSihirbazi, *this);
+    runFeature(m_features.GuncellemeSihirbazi);
     // The wizard returned: this version may not be used.
     ShowUyari(QStringLiteral("Güncelleme başarısız.."), 1);
     ProgramiSonlandir();

@@ -9,9 +9,9 @@ void MusteriYukle(db::Connection &connection, TProgramUser &user, const QString 
                   int terminalNo)
 {
     Q_UNUSED(terminalNo)
-    const db::ResultSet rows = connection.query(
-        QStringLiteral("select * from VW_CARI") + QStringLiteral(" where cari_kod=:cari_kod"),
-        {{QStringLiteral("cari_kod"), cariKodu}});
+    const db::ResultSet rows = connection.query(QStringLiteral("select * from VW_CARI") +
+                                                    QStringLiteral(" where cari_kod=:cari_kod"),
+                                                {{QStringLiteral("cari_kod"), cariKodu}});
     const bool found = !rows.isEmpty();
     auto text = [&](const char *column) {
         return found ? rows.value(0, QLatin1String(column)).toString() : QString();

@@ -27,27 +27,27 @@ struct SessionFeatures
     Step RaporKolonlariHazirla; // columns of the finance and report grids
 
     // Start-up.
-    Step GirisMesaji;          // notification after login
-    Step TemsilciKarti;        // the account's representative contact card
-    Step DovizPaneli;          // currency panel of the search page
-    Step PlasiyerListeleri;    // representative pick lists of the report pages
-    Step AramaListeleri;       // supplier, brand and main-category pick lists
-    Step UrunKolonDuzeni;      // product-grid column layout
-    Step FirmaGridAyarlari;    // per-distributor grid variants
-    Step VadeKontrol;          // overdue-debt warning
-    Step IkinciOdemeSayfasi;   // second payment page
-    Step WebCache;             // web-cache thread
-    Check OzelYaslandirma;     // special aging check; true when there are overdue items
-    Step BildirimSesi;         // notification sound of the office user's alarms
-    Step GuncellemeSihirbazi;  // update wizard after a version mismatch
-    Count SiparisBakiyeleri;   // order balances; the number of rows
+    Step GirisMesaji;         // notification after login
+    Step TemsilciKarti;       // the account's representative contact card
+    Step DovizPaneli;         // currency panel of the search page
+    Step PlasiyerListeleri;   // representative pick lists of the report pages
+    Step AramaListeleri;      // supplier, brand and main-category pick lists
+    Step UrunKolonDuzeni;     // product-grid column layout
+    Step FirmaGridAyarlari;   // per-distributor grid variants
+    Step VadeKontrol;         // overdue-debt warning
+    Step IkinciOdemeSayfasi;  // second payment page
+    Step WebCache;            // web-cache thread
+    Check OzelYaslandirma;    // special aging check; true when there are overdue items
+    Step BildirimSesi;        // notification sound of the office user's alarms
+    Step GuncellemeSihirbazi; // update wizard after a version mismatch
+    Count SiparisBakiyeleri;  // order balances; the number of rows
 
     // Account change.
-    Step AramaTemizle;         // clear the search page
-    Check AramaKriteriVar;     // a search criterion is filled
-    Step AramaTekrarla;        // run the search again
-    Step SepetYenile;          // reload the basket
-    Step CariHareketTemizle;   // clear the account-movement grid and its totals
+    Step AramaTemizle;       // clear the search page
+    Check AramaKriteriVar;   // a search criterion is filled
+    Step AramaTekrarla;      // run the search again
+    Step SepetYenile;        // reload the basket
+    Step CariHareketTemizle; // clear the account-movement grid and its totals
 
     // Close: lines of the account's whole basket.
     Count SepetSatirSayisi;

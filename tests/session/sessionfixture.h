@@ -110,8 +110,7 @@ public:
         m_dataModule = std::make_unique<TDataListeModul>(m_window->session());
         m_window->setDataModule(m_dataModule.get());
         m_window->setFormArkaplan(new TFormArkaplan(m_window.get()));
-        m_finished = std::make_unique<QSignalSpy>(m_window.get(),
-                                                  &TfrmListeMain::startupFinished);
+        m_finished = std::make_unique<QSignalSpy>(m_window.get(), &TfrmListeMain::startupFinished);
         m_ended = std::make_unique<QSignalSpy>(m_window.get(), &TfrmListeMain::programSonlandi);
         return *m_window;
     }
@@ -178,6 +177,19 @@ public:
         createWindow();
         answerLogin(code, server::demo::demoDealerPassword(terminal));
         return start();
+    }
+
+    // The dealer's session is running.
+    bool dealerSession(const QString &code, int terminal = 1)
+    {
+        return startDealer(code, terminal) && startupFinished();
+    }
+
+    // One column of the settings row.
+    void setSetting(const char *column, const QVariant &value)
+    {
+        sql(QStringLiteral("UPDATE tb_ayarlar SET %1 = :v").arg(QLatin1String(column)),
+            {{QStringLiteral("v"), value}});
     }
 
     // A representative of the demo logs in and picks the account.

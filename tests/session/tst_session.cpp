@@ -5,9 +5,9 @@
 #include "sessionfixture.h"
 
 #include "app/application.h"
-#include "core/common/codepage1254.h"
 #include "core/ayarlar.h"
 #include "core/caripicker.h"
+#include "core/common/codepage1254.h"
 #include "core/shellwidgets.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/recordingpresenter.h"
@@ -198,8 +198,7 @@ void TestSession::cancelledAccountChoiceEndsProgram()
 void TestSession::dealerReachesMainWindow()
 {
     SessionFixture &f = *m_fixture;
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001"), 2));
-    QVERIFY(f.startupFinished());
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001"), 2));
     TfrmListeMain &w = f.window();
     QCOMPARE(f.user().Plasiyermi, QStringLiteral("H"));
     QCOMPARE(w.statusPanel(0), QStringLiteral("Cari Kodu : 120.34.001"));
@@ -231,8 +230,7 @@ void TestSession::initialPasswordForcesChange()
           {{QStringLiteral("s"), Md5Hex(server::demo::demoInitialPassword())}});
     f.setTerminal(SessionFixture::dealerLogin, 4);
     f.createWindow();
-    SessionFixture::answerLogin(QStringLiteral("120.34.002"),
-                                server::demo::demoInitialPassword());
+    SessionFixture::answerLogin(QStringLiteral("120.34.002"), server::demo::demoInitialPassword());
     bool mandatory = false;
     whenWindowOpens(QStringLiteral("frmUserPasswordChange"), [&mandatory](QWidget *change) {
         mandatory = true;
@@ -260,21 +258,26 @@ void TestSession::startupStepsInOrder_data()
 {
     QTest::addColumn<QString>("login");
     QTest::addColumn<QStringList>("steps");
-    const QStringList common = {
-        QStringLiteral("AramaGecmisiSifirla"), QStringLiteral("GuncellemeAyarla"),
-        QStringLiteral("RaporKolonlariHazirla"), QStringLiteral("Giris"),
-        QStringLiteral("GirisMesaji"), QStringLiteral("AramaTemizle"),
-        QStringLiteral("TemsilciKarti"), QStringLiteral("DovizPaneli"),
-        QStringLiteral("PlasiyerListeleri"), QStringLiteral("AramaListeleri"),
-        QStringLiteral("UrunKolonDuzeni"), QStringLiteral("FirmaGridAyarlari"),
-        QStringLiteral("VadeKontrol"), QStringLiteral("IkinciOdemeSayfasi"),
-        QStringLiteral("WebCache")};
+    const QStringList common = {QStringLiteral("AramaGecmisiSifirla"),
+                                QStringLiteral("GuncellemeAyarla"),
+                                QStringLiteral("RaporKolonlariHazirla"),
+                                QStringLiteral("Giris"),
+                                QStringLiteral("GirisMesaji"),
+                                QStringLiteral("AramaTemizle"),
+                                QStringLiteral("TemsilciKarti"),
+                                QStringLiteral("DovizPaneli"),
+                                QStringLiteral("PlasiyerListeleri"),
+                                QStringLiteral("AramaListeleri"),
+                                QStringLiteral("UrunKolonDuzeni"),
+                                QStringLiteral("FirmaGridAyarlari"),
+                                QStringLiteral("VadeKontrol"),
+                                QStringLiteral("IkinciOdemeSayfasi"),
+                                QStringLiteral("WebCache")};
     QTest::newRow("representative")
         << QStringLiteral("PLS01") << common + QStringList{QStringLiteral("SiparisBakiyeleri")};
-    QTest::newRow("office user")
-        << QStringLiteral("MERKEZ")
-        << common + QStringList{QStringLiteral("BildirimSesi"),
-                                QStringLiteral("SiparisBakiyeleri")};
+    QTest::newRow("office user") << QStringLiteral("MERKEZ")
+                                 << common + QStringList{QStringLiteral("BildirimSesi"),
+                                                         QStringLiteral("SiparisBakiyeleri")};
 }
 
 void TestSession::startupStepsInOrder()
@@ -332,8 +335,12 @@ void TestSession::errorInStartupStepSkipsTheRest()
     SessionFixture &f = *m_fixture;
     QStringList called;
     SessionFeatures features = f.features();
-    features.VadeKontrol = [](TfrmListeMain &) { throw std::runtime_error("vade hesabı"); };
-    features.IkinciOdemeSayfasi = [&called](TfrmListeMain &) { called << "IkinciOdemeSayfasi"; };
+    features.VadeKontrol = [](TfrmListeMain &) {
+        throw std::runtime_error("vade hesabı");
+    };
+    features.IkinciOdemeSayfasi = [&called](TfrmListeMain &) {
+        called << "IkinciOdemeSayfasi";
+    };
     f.setTerminal(SessionFixture::dealerLogin);
     TfrmListeMain &w = f.createWindow(features);
     QStringList captured;
@@ -349,15 +356,14 @@ void TestSession::errorInStartupStepSkipsTheRest()
     QTRY_COMPARE(captured, QStringList{QStringLiteral("vade hesabı")});
     QVERIFY(called.isEmpty());
     QVERIFY(!f.startupFinished());
-    QVERIFY(!w.timer(QStringLiteral("tmrReklam"))->isActive()); // a later step
+    QVERIFY(!w.timer(QStringLiteral("tmrReklam"))->isActive());      // a later step
     QVERIFY(w.timer(QStringLiteral("tmrTakipListesi"))->isActive()); // an earlier one
 }
 
 void TestSession::settingsRowApplied()
 {
     SessionFixture &f = *m_fixture;
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     TfrmListeMain &w = f.window();
     const TProperties &p = w.properties();
     // Demo row: catalogue site, returns, footer and banner, payment picture.
@@ -393,16 +399,15 @@ void TestSession::settingsRowApplied()
 
 void TestSession::settingsRead_data()
 {
-    QTest::addColumn<QVariant>("flag");   // SERIOTOGELSIN, an "E"-flag
-    QTest::addColumn<QVariant>("bit");    // ISSEPETSORGU, a bit
+    QTest::addColumn<QVariant>("flag"); // SERIOTOGELSIN, an "E"-flag
+    QTest::addColumn<QVariant>("bit");  // ISSEPETSORGU, a bit
     QTest::addColumn<bool>("flagOn");
     QTest::addColumn<bool>("bitOn");
     QTest::newRow("E, 1") << QVariant(QStringLiteral("E")) << QVariant(1) << true << true;
     QTest::newRow("e, 0") << QVariant(QStringLiteral("e")) << QVariant(0) << false << false;
     QTest::newRow("Evet, true") << QVariant(QStringLiteral("Evet")) << QVariant(true) << false
                                 << true;
-    QTest::newRow("H, false") << QVariant(QStringLiteral("H")) << QVariant(false) << false
-                              << false;
+    QTest::newRow("H, false") << QVariant(QStringLiteral("H")) << QVariant(false) << false << false;
     QTest::newRow("null, 2") << QVariant() << QVariant(2) << false << true;
 }
 
@@ -462,10 +467,8 @@ void TestSession::scrollingText()
     QFETCH(QVariant, yuruyenYazi);
     QFETCH(bool, on);
     SessionFixture &f = *m_fixture;
-    f.sql(QStringLiteral("UPDATE tb_ayarlar SET YURUYENYAZI = :y"),
-          {{QStringLiteral("y"), yuruyenYazi}});
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    f.setSetting("YURUYENYAZI", yuruyenYazi);
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     QCOMPARE(f.window().timer(QStringLiteral("tmrYuruyenYazi"))->isActive(), on);
     QCOMPARE(f.session().Gorunum.gorunur(QStringLiteral("pnlYuruyenYazi")), on);
     QCOMPARE(f.window().ayarEkran().YuruyenYazi, on);
@@ -501,8 +504,7 @@ void TestSession::permissions()
                {QStringLiteral("h"), hareketGorme},
                {QStringLiteral("m"), miktarGosterme}});
     }
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     TfrmListeMain &w = f.window();
     const TGorunum &g = f.session().Gorunum;
     QCOMPARE(f.user().SiparisGecebilme, !row);
@@ -550,10 +552,8 @@ void TestSession::deliveryPoints()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, values);
     SessionFixture &f = *m_fixture;
-    f.sql(QStringLiteral("UPDATE tb_ayarlar SET IS_COKLUSUBE = :c"),
-          {{QStringLiteral("c"), cokluSube}});
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    f.setSetting("IS_COKLUSUBE", cokluSube);
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     QStringList shownCaptions, shownValues;
     for (const TSevkiyatYeri &point : f.session().SevkiyatYerleri) {
         shownCaptions << point.SubeAdi;
@@ -572,8 +572,8 @@ void TestSession::representativeSwitch_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("cancelled") << QString() << QStringLiteral("120.35.001")
                                << QStringList{kilitFatura};
-    QTest::newRow("another account") << QStringLiteral("120.34.002")
-                                     << QStringLiteral("120.34.002") << QStringList();
+    QTest::newRow("another account")
+        << QStringLiteral("120.34.002") << QStringLiteral("120.34.002") << QStringList();
 }
 
 void TestSession::representativeSwitch()
@@ -613,9 +613,8 @@ void TestSession::dealerSwitchWithinGroup()
     f.sql(QStringLiteral("UPDATE tb_carisabit SET AYNICARI = :g WHERE AYNICARI = 'G001'"),
           {{QStringLiteral("g"), group}});
     // An account with an empty group never matches.
-    f.sql(QStringLiteral("UPDATE tb_ayarlar SET COKLUCARI = 1"));
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    f.setSetting("COKLUCARI", 1);
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     QCOMPARE(f.user().AyniCari, group);
 
     QStringList seen;
@@ -630,9 +629,8 @@ void TestSession::dealerSwitchWithinGroup()
 void TestSession::dealerWithoutCokluCariKeepsAccount()
 {
     SessionFixture &f = *m_fixture;
-    f.sql(QStringLiteral("UPDATE tb_ayarlar SET COKLUCARI = 0"));
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    f.setSetting("COKLUCARI", 0);
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     int opened = 0;
     ifWindowOpens(QStringLiteral("frmCariSecim"), &opened);
     f.window().action(QStringLiteral("ackCariSecim"))->trigger();
@@ -657,10 +655,8 @@ void TestSession::dealerInvoiceLock()
     QFETCH(int, faturaKilit);
     QFETCH(bool, shown);
     SessionFixture &f = *m_fixture;
-    f.sql(QStringLiteral("UPDATE tb_ayarlar SET FATURA_KILIT = :k"),
-          {{QStringLiteral("k"), faturaKilit}});
-    QVERIFY(f.startDealer(account));
-    QVERIFY(f.startupFinished());
+    f.setSetting("FATURA_KILIT", faturaKilit);
+    QVERIFY(f.dealerSession(account));
     const QString text = f.window().properties().FaturaMesaj;
     QVERIFY(!text.isEmpty());
     if (shown) {
@@ -683,11 +679,12 @@ void TestSession::versionMismatchEndsProgram()
 {
     QFETCH(QVariant, versiyon);
     SessionFixture &f = *m_fixture;
-    f.sql(QStringLiteral("UPDATE tb_ayarlar SET VERSIYON = :v"),
-          {{QStringLiteral("v"), versiyon}});
+    f.setSetting("VERSIYON", versiyon);
     int wizard = 0;
     SessionFeatures features = f.features();
-    features.GuncellemeSihirbazi = [&wizard](TfrmListeMain &) { ++wizard; };
+    features.GuncellemeSihirbazi = [&wizard](TfrmListeMain &) {
+        ++wizard;
+    };
     f.setTerminal(SessionFixture::dealerLogin);
     f.createWindow(features);
     SessionFixture::answerLogin(QStringLiteral("120.34.001"), QStringLiteral("bayi1"));
@@ -723,14 +720,12 @@ void TestSession::closeQuestions()
     QFETCH(QString, question);
     QFETCH(bool, closed);
     SessionFixture &f = *m_fixture;
-    f.sql(QStringLiteral("UPDATE tb_ayarlar SET ISSEPETSORGU = :s"),
-          {{QStringLiteral("s"), sepetSorgu}});
+    f.setSetting("ISSEPETSORGU", sepetSorgu);
     // The demo basket of the account has lines written by another terminal: they count too.
     f.sql(QStringLiteral("UPDATE tb_sepet SET terminal_no = 3 WHERE cari_kodu = '120.34.001'"));
     if (!basket)
         f.sql(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = '120.34.001'"));
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     TfrmListeMain &w = f.window();
     m_presenter->clear();
     m_presenter->answer({answer});
@@ -748,8 +743,7 @@ void TestSession::closeQuestions()
 void TestSession::unknownAccountLoadsEmpty()
 {
     SessionFixture &f = *m_fixture;
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     QVERIFY(!f.user().Cariisim.isEmpty());
     f.window().MusteriYukle(QStringLiteral("999.99.999"), 1);
     QCOMPARE(f.user().CariKodu, QStringLiteral("999.99.999"));
@@ -779,7 +773,8 @@ void TestSession::pickerQueryBindsTypedText()
     QTest::mouseClick(lookup.findChild<QPushButton *>(QStringLiteral("btnBul")), Qt::LeftButton);
     QCOMPARE(lookup.secilen(), std::optional<QString>(QStringLiteral("120.34.005")));
     // Turkish letters match their plain forms, inside the text.
-    lookup.findChild<QLineEdit *>(QStringLiteral("edtFiltre"))->setText(QStringLiteral("neil sahin"));
+    lookup.findChild<QLineEdit *>(QStringLiteral("edtFiltre"))
+        ->setText(QStringLiteral("neil sahin"));
     lookup.Bul();
     QCOMPARE(lookup.secilen(), std::optional<QString>(QStringLiteral("120.34.005")));
     lookup.findChild<QLineEdit *>(QStringLiteral("edtFiltre"))->setText(QStringLiteral("%' or '"));
@@ -800,8 +795,7 @@ void TestSession::defaultDateRanges()
 void TestSession::errorInButtonHandler()
 {
     SessionFixture &f = *m_fixture;
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     TfrmListeMain &w = f.window();
     const QString log = QDir(f.dir()).filePath(QStringLiteral("orvendo.log"));
     ErrorCapture capture(hataBaglami(w, f.dataModule()));
@@ -841,8 +835,7 @@ void TestSession::socketErrorStartsReconnect()
 {
     QFETCH(bool, databaseGone);
     SessionFixture &f = *m_fixture;
-    QVERIFY(f.startDealer(QStringLiteral("120.34.001")));
-    QVERIFY(f.startupFinished());
+    QVERIFY(f.dealerSession(QStringLiteral("120.34.001")));
     TfrmListeMain &w = f.window();
     const QString log = QDir(f.dir()).filePath(QStringLiteral("orvendo.log"));
     ErrorCapture capture(hataBaglami(w, f.dataModule()));
@@ -864,8 +857,8 @@ void TestSession::socketErrorStartsReconnect()
     QVERIFY(!QFile::exists(log));
     if (databaseGone) {
         QCOMPARE(m_presenter->texts(),
-                 QStringList{QStringLiteral(
-                     "Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
+                 QStringList{
+                     QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz")});
         QVERIFY(f.programEnded());
         QVERIFY(!f.session().SessionOpen);
         QVERIFY(!w.isVisible());
