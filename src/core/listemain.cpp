@@ -15,20 +15,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <cfenv>
@@ -134,22 +134,21 @@ void TfrmListeMain::GridYerellestirme()
 {
     // Qt's own Turkish texts stand for the grid controls' translation file; loaded once for the
     // process. A failure is told and the start goes on with the built-in texts.
-    static QTranslator *translator = nullptr;
-    if (translator)
+    static bool attempted = false;
+    if (attempted)
         return;
-    auto *loaded = new QTranslator(qApp);
-    if (!loaded->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete loaded;
+    attempted = true;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(QLocale(QLocale::Turkish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          folder)) {
+        delete translator;
         ShowUyari(QStringLiteral("Hata : ")
-                      + QStringLiteral("qtbase_tr.qm okunamadı (%1)")
-                            .arg(QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                      + QStringLiteral("qtbase_tr.qm okunamadı (%1)").arg(folder),
                   1);
-        translator = new QTranslator(qApp); // told once
         return;
     }
-    QCoreApplication::installTranslator(loaded);
-    translator = loaded;
+    QCoreApplication::installTranslator(translator);
 }
 
 void TfrmListeMain::setDataModule(TDataListeModul *dataModule)

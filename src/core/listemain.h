@@ -14,7 +14,6 @@
 #include <memory>
 
 class CheckPrevious;
-class CustomerPicker;
 class GradientPanel;
 class GradientToolButton;
 class QAction;
