@@ -1,6 +1,7 @@
 #include "builtinprocedures.h"
 
 #include "procedureregistry.h"
+#include "productlist.h"
 
 static void initProcedureResources()
 {
@@ -13,7 +14,18 @@ void registerBuiltinProcedures(ProcedureRegistry &registry)
 {
     initProcedureResources();
     registry.addSqlFolder(QStringLiteral(":/server/procedures"));
-    // Procedures that SQL cannot express are registered here with registry.addCpp().
+    // Procedures that SQL cannot express: their SQL depends on which values are set.
+    registry.addCpp(
+        QStringLiteral("ap_Liste"), productListParameters(),
+        [](ProcedureCall &call) { return runProductList(call, ProductListOptions()); }, false);
+    registry.addCpp(
+        QStringLiteral("ap_ListeNew"), productListParameters(),
+        [](ProcedureCall &call) {
+            ProductListOptions options;
+            options.pictures = true;
+            return runProductList(call, options);
+        },
+        false);
 }
 
 } // namespace server

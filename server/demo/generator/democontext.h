@@ -61,5 +61,6 @@ void writeSettings(DemoContext &context);
 void writeUsers(DemoContext &context);
 void writeCatalogue(DemoContext &context, int products);
 void writeOrdersAndMovements(DemoContext &context);
+void writeSearchExtras(DemoContext &context);
 
 } // namespace server::demo

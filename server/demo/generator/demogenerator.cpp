@@ -108,6 +108,7 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeUsers(context);
         writeCatalogue(context, options.products);
         writeOrdersAndMovements(context);
+        writeSearchExtras(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
