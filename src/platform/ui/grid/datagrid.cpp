@@ -1,0 +1,451 @@
+#include "datagrid.h"
+
+#include "columnwidthstore.h"
+#include "griddelegate.h"
+#include "gridfooter.h"
+#include "gridmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <QSet>
+
+namespace {
+DataGrid::Exporter &defaultExporter()
+{
+    static DataGrid::Exporter exporter;
+    return exporter;
+}
+
+constexpr int rowPadding = 6;
+} // namespace
+
+DataGrid::DataGrid(QWidget *parent)
+    : QTableView(parent)
+{
+    setItemDelegate(new GridDelegate(this));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(SelectedClicked | EditKeyPressed);
+    setShowGrid(false); // the delegate draws the lines, the same under every style
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(8);
+
+    QHeaderView *header = horizontalHeader();
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(8);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->viewport()->installEventFilter(this);
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { storeUserWidth(column, width); });
+    setSortingEnabled(true);
+
+    m_menu = new QMenu(this);
+    m_exportAction = m_menu->addAction(QStringLiteral("Excel'e Aktar"));
+    m_exportAction->setObjectName(QStringLiteral("actExcelAktar"));
+    connect(m_exportAction, &QAction::triggered, this, &DataGrid::exportToExcel);
+    m_copyAction = m_menu->addAction(QStringLiteral("Kopyala"));
+    m_copyAction->setObjectName(QStringLiteral("actKopyala"));
+    m_copyAction->setShortcut(QKeySequence::Copy);
+    m_copyAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_copyAction, &QAction::triggered, this, &DataGrid::copyCurrentCell);
+    addAction(m_copyAction);
+
+    m_ownModel = new GridModel(this);
+    setGridModel(m_ownModel);
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setGridModel(GridModel *model)
+{
+    for (const QMetaObject::Connection &connection : m_modelConnections)
+        disconnect(connection);
+    m_modelConnections.clear();
+    m_model = model;
+    setModel(model);
+    connectModel();
+    applyColumns();
+    if (m_footer)
+        m_footer->invalidate();
+}
+
+void DataGrid::connectModel()
+{
+    m_modelConnections << connect(m_model, &GridModel::columnsChanged, this,
+                                  &DataGrid::applyColumns);
+    m_modelConnections << connect(m_model, &GridModel::columnVisibilityChanged, this,
+                                  &DataGrid::applyColumnVisibility);
+    auto refreshFooter = [this] {
+        if (m_footer)
+            m_footer->invalidate();
+    };
+    m_modelConnections << connect(m_model, &QAbstractItemModel::modelReset, this, refreshFooter);
+    m_modelConnections << connect(m_model, &QAbstractItemModel::dataChanged, this, refreshFooter);
+    m_modelConnections << connect(m_model, &QAbstractItemModel::rowsInserted, this, refreshFooter);
+    m_modelConnections << connect(m_model, &QAbstractItemModel::rowsRemoved, this, refreshFooter);
+    m_modelConnections << connect(m_model, &QAbstractItemModel::modelReset, this,
+                                  &DataGrid::showDetailOfCurrentRow);
+    m_modelConnections << connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                                  &DataGrid::showDetailOfCurrentRow);
+}
+
+void DataGrid::setColumns(const QList<GridColumn> &columns)
+{
+    m_model->setColumns(columns);
+}
+
+void DataGrid::setResultSet(const db::ResultSet &result)
+{
+    m_model->setResultSet(result);
+}
+
+void DataGrid::setColors(const GridColors &colors)
+{
+    m_model->setColors(colors);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, colors.activeRow);
+    colours.setColor(QPalette::HighlightedText, colors.activeText);
+    colours.setColor(QPalette::Base, colors.firstRow);
+    colours.setColor(QPalette::Text, colors.text);
+    setPalette(colours);
+}
+
+void DataGrid::setColumnVisible(const QString &name, bool visible)
+{
+    const int column = m_model->columnIndex(name);
+    if (column >= 0)
+        m_model->setColumnVisible(column, visible);
+}
+
+QList<int> DataGrid::columnsInViewOrder(bool visibleOnly) const
+{
+    QList<int> columns;
+    const QHeaderView *header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (column >= 0 && (!visibleOnly || !isColumnHidden(column)))
+            columns.append(column);
+    }
+    return columns;
+}
+
+int DataGrid::currentDataRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? m_model->dataRow(current.row()) : -1;
+}
+
+void DataGrid::setHeaderHeight(int height)
+{
+    horizontalHeader()->setFixedHeight(height);
+}
+
+void DataGrid::setMinimumRowHeight(int height)
+{
+    m_minimumRowHeight = height;
+    applyRowHeight();
+}
+
+// --- Columns ---------------------------------------------------------------------------
+
+void DataGrid::applyColumns()
+{
+    const bool resizing = m_userResizing;
+    m_userResizing = false;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const GridColumn &spec = m_model->column(column);
+        setColumnHidden(column, !spec.visible);
+        setColumnWidth(column, spec.width);
+    }
+    m_userResizing = resizing;
+    restoreColumnWidths();
+    applyRowHeight();
+}
+
+void DataGrid::applyColumnVisibility(int column, bool visible)
+{
+    const int width = columnWidth(column);
+    setColumnHidden(column, !visible);
+    if (visible && width == 0)
+        setColumnWidth(column, m_model->column(column).width);
+    applyRowHeight();
+}
+
+void DataGrid::applyRowHeight()
+{
+    int height = qMax(fontMetrics().height() + rowPadding, GridDelegate::iconSize + 4);
+    height = qMax(height, m_minimumRowHeight);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const GridColumn &spec = m_model->column(column);
+        if (spec.kind == ColumnKind::Picture && !isColumnHidden(column))
+            height = qMax(height, spec.pictureSize.height() + 4);
+    }
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+bool DataGrid::isFocusable(int column) const
+{
+    return column < 0 || column >= m_model->columnCount() || m_model->column(column).focusable;
+}
+
+// --- Widths ----------------------------------------------------------------------------
+
+void DataGrid::setColumnWidthStore(ColumnWidthStore *store)
+{
+    m_widthStore = store;
+    restoreColumnWidths();
+}
+
+void DataGrid::restoreColumnWidths()
+{
+    if (!m_widthStore || objectName().isEmpty())
+        return;
+    const bool resizing = m_userResizing;
+    m_userResizing = false;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const int width = m_widthStore->columnWidth(objectName(), m_model->column(column).name);
+        if (width > 0 && !isColumnHidden(column))
+            setColumnWidth(column, width);
+    }
+    m_userResizing = resizing;
+}
+
+void DataGrid::saveColumnWidths() const
+{
+    if (!m_widthStore || objectName().isEmpty())
+        return;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (!isColumnHidden(column)) {
+            m_widthStore->setColumnWidth(objectName(), m_model->column(column).name,
+                                         columnWidth(column));
+        }
+    }
+}
+
+void DataGrid::storeUserWidth(int column, int width)
+{
+    if (!m_userResizing || !m_widthStore || width <= 0 || objectName().isEmpty())
+        return;
+    m_widthStore->setColumnWidth(objectName(), m_model->column(column).name, width);
+}
+
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        // Widths change by the user's hand only between a press and a release on the header.
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)
+            m_userResizing = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_userResizing = false;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// --- Footer ----------------------------------------------------------------------------
+
+void DataGrid::setFooterItems(const QList<FooterItem> &items)
+{
+    if (items.isEmpty()) {
+        if (m_footer)
+            m_footer->hide();
+        updateGeometries();
+        return;
+    }
+    if (!m_footer)
+        m_footer = new GridFooter(this);
+    m_footer->setItems(items);
+    m_footer->show();
+    updateGeometries();
+}
+
+int DataGrid::footerHeight() const
+{
+    return m_footer && !m_footer->isHidden() ? m_footer->sizeHint().height() : 0;
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (footerHeight() > 0 && !m_placingFooter) {
+        m_placingFooter = true;
+        placeFooter();
+        m_placingFooter = false;
+    }
+}
+
+// The footer lies over the bottom of the rows' area; the vertical scroll range grows so that
+// the last row can still be scrolled above it.
+void DataGrid::placeFooter()
+{
+    const int height = footerHeight();
+    for (int pass = 0; pass < 3; ++pass) {
+        const QRect area = viewport()->geometry();
+        m_footer->setGeometry(area.x(), area.bottom() + 1 - height, area.width(), height);
+        m_footer->raise();
+
+        const int rows = m_model->rowCount();
+        int wanted = 0;
+        if (verticalScrollMode() == ScrollPerPixel) {
+            wanted = qMax(0, verticalHeader()->length() - (area.height() - height));
+        } else {
+            int fit = 0;
+            int used = 0;
+            for (int row = rows - 1; row >= 0; --row) {
+                used += rowHeight(row);
+                if (used > area.height() - height)
+                    break;
+                ++fit;
+            }
+            wanted = qMax(0, rows - fit);
+        }
+        if (verticalScrollBar()->maximum() >= wanted)
+            break;
+        verticalScrollBar()->setRange(0, wanted);
+    }
+}
+
+void DataGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    const int height = footerHeight();
+    if (height == 0 || !index.isValid())
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    while (visualRect(index).bottom() >= viewport()->height() - height
+           && visualRect(index).top() > 0 && bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + (verticalScrollMode() == ScrollPerPixel
+                                          ? visualRect(index).bottom() + 1
+                                                - (viewport()->height() - height)
+                                          : 1));
+    }
+}
+
+// --- Keys, focus and menu --------------------------------------------------------------
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && state() != EditingState) {
+        if (currentIndex().isValid())
+            emit enterPressed(currentIndex());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((cursorAction != MoveLeft && cursorAction != MoveRight) || !current.isValid())
+        return QTableView::moveCursor(cursorAction, modifiers);
+    // Columns that cannot take the focus are stepped over.
+    const QList<int> order = columnsInViewOrder(true);
+    const int step = (cursorAction == MoveRight) != (layoutDirection() == Qt::RightToLeft) ? 1
+                                                                                            : -1;
+    for (int at = int(order.indexOf(current.column())) + step; at >= 0 && at < order.size();
+         at += step) {
+        if (isFocusable(order.at(at)))
+            return m_model->index(current.row(), order.at(at));
+    }
+    return current;
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid() || isFocusable(current.column()))
+        return;
+    // A click on a column that cannot take the focus leaves the focus in a neighbour.
+    const QList<int> order = columnsInViewOrder(true);
+    const int at = int(order.indexOf(current.column()));
+    for (int step = 1; step < order.size(); ++step) {
+        for (int candidate : {at - step, at + step}) {
+            if (candidate >= 0 && candidate < order.size() && isFocusable(order.at(candidate))) {
+                selectionModel()->setCurrentIndex(
+                    m_model->index(current.row(), order.at(candidate)),
+                    QItemSelectionModel::NoUpdate);
+                return;
+            }
+        }
+    }
+}
+
+void DataGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    if (index.isValid())
+        setCurrentIndex(index);
+    m_exportAction->setEnabled(m_exporter || defaultExporter());
+    m_copyAction->setEnabled(currentIndex().isValid());
+    m_menu->popup(event->globalPos());
+    event->accept();
+}
+
+void DataGrid::setExporter(Exporter exporter)
+{
+    m_exporter = std::move(exporter);
+}
+
+void DataGrid::setDefaultExporter(Exporter exporter)
+{
+    defaultExporter() = std::move(exporter);
+}
+
+void DataGrid::exportToExcel()
+{
+    if (m_exporter)
+        m_exporter(this);
+    else if (defaultExporter())
+        defaultExporter()(this);
+}
+
+void DataGrid::copyCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    QString text = m_model->displayText(current.row(), current.column());
+    if (text.isEmpty()) {
+        const QVariant value = m_model->cellValue(current.row(), current.column());
+        if (value.typeId() != QMetaType::QByteArray)
+            text = value.toString();
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// --- Master and detail -----------------------------------------------------------------
+
+void DataGrid::setDetailGrid(DataGrid *detail, const QString &masterField,
+                             const QString &detailField, const QString &caption)
+{
+    m_detailGrid = detail;
+    m_model->setDetail(detail ? detail->gridModel() : nullptr, masterField, detailField, caption);
+    showDetailOfCurrentRow();
+}
+
+void DataGrid::showDetailOfCurrentRow()
+{
+    if (!m_detailGrid)
+        return;
+    const QModelIndex current = currentIndex();
+    const QList<int> rows = current.isValid() ? m_model->detailRows(current.row()) : QList<int>();
+    const QSet<int> wanted(rows.cbegin(), rows.cend());
+    m_detailGrid->gridModel()->setRowFilter(
+        [wanted](const GridRow &row) { return wanted.contains(row.dataRow()); });
+}
