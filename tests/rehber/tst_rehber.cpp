@@ -4,10 +4,11 @@
 
 #include "catalogue/rehber/baserehberform.h"
 #include "catalogue/rehber/rehber.h"
-#include "catalogue/rehber/rehbermodel.h"
 
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridmodel.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
 
@@ -40,11 +41,10 @@ template<typename T> T *child(QWidget *window, const QString &name)
 // The keys of the listed rows, top to bottom.
 QStringList anahtarlar(TBaseRehberForm &form)
 {
-    auto *grid = child<QTableView>(&form, QStringLiteral("grdRehber"));
-    auto *model = static_cast<RehberModel *>(grid->model());
+    const GridModel *model = child<DataGrid>(&form, QStringLiteral("grdRehber"))->gridModel();
     QStringList keys;
     for (int r = 0; r < model->rowCount(); ++r)
-        keys << model->rows().value(r, form.tanim().donusAlani).toString();
+        keys << model->value(r, form.tanim().donusAlani).toString();
     return keys;
 }
 
@@ -75,12 +75,9 @@ private slots:
     void customerPicker();
 
 private:
-    void exec(const QString &sql, const db::Params &params = {})
-    {
-        m_db->execute(sql, params);
-    }
-    void account(const QString &code, const QString &name, const QString &il,
-                 const QString &pls, const QString &group);
+    void exec(const QString &sql, const db::Params &params = {}) { m_db->execute(sql, params); }
+    void account(const QString &code, const QString &name, const QString &il, const QString &pls,
+                 const QString &group);
     std::unique_ptr<TBaseRehberForm> open(TRehberListType tur, const RehberKisit &kisit = {})
     {
         auto form = std::make_unique<TBaseRehberForm>(tur, *m_db, kisit);
@@ -160,7 +157,7 @@ void TestRehber::initTestCase()
 
 void TestRehber::cleanup()
 {
-    TBaseRehberForm::setExcelAktarici({});
+    DataGrid::setDefaultExporter({});
 }
 
 void TestRehber::opensWithDefinition_data()
@@ -177,42 +174,38 @@ void TestRehber::opensWithDefinition_data()
     const QStringList accounts{"120.06.001", "120.06.002", "120.34.001",
                                "120.34.002", "120.35.001", "120.35.002"};
     const QStringList stok{"Stok Kodu", "Stok Adı", "Grup Kodu", "Kod 1", "Kod 2"};
-    const QStringList sepet{"Cari Kod", "Cari İsim", "ilçe", "İl", "Pls Kodu", "Adedi",
-                            "Tutarı"};
+    const QStringList sepet{"Cari Kod", "Cari İsim", "ilçe", "İl", "Pls Kodu", "Adedi", "Tutarı"};
     const QStringList siparis{"Sipariş No", "Cari Kodu", "Cari İsim", "Tarih"};
 
     QTest::newRow("rbCari") << rbCari << "Cari Rehber"
-                            << QStringList{"Cari Kodu", "Cari İsim", "Telefon", "İl", "İlçe",
-                                           "Bakiye", "Pls Kodu", "Koşul Kodu"}
-                            << QList<int>{80, 200, 80, 80, 80, 100, 40, 80} << 950
-                            << "cari_isim" << accounts << true;
-    QTest::newRow("rbStok") << rbStok << "Stok Rehber" << stok
-                            << QList<int>{80, 200, 80, 80, 80} << 800 << QString()
-                            << QStringList{"A-200", "B-100", "C-300"} << true;
-    QTest::newRow("rbPlsAcikSepet")
-        << rbPlsAcikSepet << "Plasiyer Açık Sepet Rehberi" << sepet
-        << QList<int>{100, 400, 100, 100, 40, 40, 60} << 1100 << QString()
-        << QStringList{"120.34.001", "120.34.002"} << true;
-    QTest::newRow("rbTumAcikSepet")
-        << rbTumAcikSepet << "Tüm Plasiyer Açık Sepet Rehberi" << sepet
-        << QList<int>{80, 300, 100, 100, 40, 40, 60} << 950 << QString()
-        << QStringList{"120.34.001", "120.34.002"} << true;
+                            << QStringList{"Cari Kodu", "Cari İsim", "Telefon",  "İl",
+                                           "İlçe",      "Bakiye",    "Pls Kodu", "Koşul Kodu"}
+                            << QList<int>{80, 200, 80, 80, 80, 100, 40, 80} << 950 << "cari_isim"
+                            << accounts << true;
+    QTest::newRow("rbStok") << rbStok << "Stok Rehber" << stok << QList<int>{80, 200, 80, 80, 80}
+                            << 800 << QString() << QStringList{"A-200", "B-100", "C-300"} << true;
+    QTest::newRow("rbPlsAcikSepet") << rbPlsAcikSepet << "Plasiyer Açık Sepet Rehberi" << sepet
+                                    << QList<int>{100, 400, 100, 100, 40, 40, 60} << 1100
+                                    << QString() << QStringList{"120.34.001", "120.34.002"} << true;
+    QTest::newRow("rbTumAcikSepet") << rbTumAcikSepet << "Tüm Plasiyer Açık Sepet Rehberi" << sepet
+                                    << QList<int>{80, 300, 100, 100, 40, 40, 60} << 950 << QString()
+                                    << QStringList{"120.34.001", "120.34.002"} << true;
     QTest::newRow("rbMusteriAcikSepet")
         << rbMusteriAcikSepet << "Tüm Açık Sepet Rehberi"
-        << QStringList{"Cari Kod", "Cari İsim", "ilçe", "İl", "Pls Kodu", "Son Ekleme", "Adedi",
-                       "Tutarı"}
+        << QStringList{"Cari Kod", "Cari İsim",  "ilçe",  "İl",
+                       "Pls Kodu", "Son Ekleme", "Adedi", "Tutarı"}
         << QList<int>{80, 300, 100, 100, 40, 80, 40, 70} << 1100 << QString()
         << QStringList{"120.34.001", "120.34.002", "120.35.001"} << true;
     // The newest order first; the delivered one is not pending.
     QTest::newRow("rbBekleyenSip")
-        << rbBekleyenSip << "Bekleyen Sipariş Rehberi" << siparis
-        << QList<int>{120, 100, 220, 100} << 700 << "Tarih"
-        << QStringList{"A00000000000002", "A00000000000001"} << true;
+        << rbBekleyenSip << "Bekleyen Sipariş Rehberi" << siparis << QList<int>{120, 100, 220, 100}
+        << 700 << "Tarih" << QStringList{"A00000000000002", "A00000000000001"} << true;
     QTest::newRow("rbMusteriSiparis")
         << rbMusteriSiparis << "Müşteri Sipariş Rehberi" << siparis
         << QList<int>{120, 100, 220, 100} << 700 << "TARIH"
         << QStringList{"A00000000000002", "A00000000000003", "A00000000000001"} << true;
-    QTest::newRow("rbMuadil") << rbMuadil << "Muadil Rehberi" << (QStringList(stok) << "Muadil Grup")
+    QTest::newRow("rbMuadil") << rbMuadil << "Muadil Rehberi"
+                              << (QStringList(stok) << "Muadil Grup")
                               << QList<int>{80, 200, 80, 80, 80, 80} << 800 << "stok_adi"
                               << QStringList{"", "3", "7"} << true;
     QTest::newRow("rbTamamlayici")
@@ -221,8 +214,7 @@ void TestRehber::opensWithDefinition_data()
         << "ACIKLAMA" << QStringList{"1", "2"} << true;
     QTest::newRow("rbMusteri") << rbMusteri << "Cari Rehber"
                                << QStringList{"Cari Kodu", "Cari İsim", "Koşul Kodu"}
-                               << QList<int>{80, 200, 80} << 580 << "cari_isim" << accounts
-                               << true;
+                               << QList<int>{80, 200, 80} << 580 << "cari_isim" << accounts << true;
     QTest::newRow("rbMarka") << rbMarka << "Marka Rehberi" << QStringList{"MARKA"}
                              << QList<int>{300} << 700 << "MARKA"
                              << QStringList{"BOSCH", "IŞIK", "MANN"} << false;
@@ -354,6 +346,8 @@ void TestRehber::choosesOrCancels()
         break;
     case Eylem::DoubleClick: {
         const QPoint at = grid->visualRect(grid->model()->index(1, 1)).center();
+        // A click and then the second click of a double click on the same row.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         break;
     }
@@ -487,22 +481,18 @@ void TestRehber::databaseErrorKeepsWindow()
 
 void TestRehber::excelAktarUsesInstalledExport()
 {
-    {
-        auto form = open(rbMarka);
-        QVERIFY(!child<QAction>(form.get(), QStringLiteral("actExcelAktar"))->isEnabled());
-    }
-    QAbstractItemView *exported = nullptr;
+    DataGrid *exported = nullptr;
     int rows = -1;
-    TBaseRehberForm::setExcelAktarici([&](QAbstractItemView *grid, QWidget *) {
+    DataGrid::setDefaultExporter([&](DataGrid *grid) {
         exported = grid;
-        rows = grid->model()->rowCount();
+        rows = grid->gridModel()->rowCount();
     });
     auto form = open(rbMarka);
     form->Bul();
-    auto *action = child<QAction>(form.get(), QStringLiteral("actExcelAktar"));
-    QCOMPARE(action->text(), QStringLiteral("Excel'e Aktar"));
-    action->trigger();
-    QCOMPARE(exported, child<QTableView>(form.get(), QStringLiteral("grdRehber")));
+    auto *grid = child<DataGrid>(form.get(), QStringLiteral("grdRehber"));
+    QCOMPARE(grid->exportAction()->text(), QStringLiteral("Excel'e Aktar"));
+    grid->exportAction()->trigger();
+    QCOMPARE(exported, grid);
     QCOMPARE(rows, 3);
 }
 

@@ -1,27 +1,18 @@
 #include "baserehberform.h"
 
-#include "rehbermodel.h"
-
 #include "platform/db/connection.h"
+#include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridmodel.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
-
-TBaseRehberForm::ExcelAktarici &excelAktarici()
-{
-    static TBaseRehberForm::ExcelAktarici aktarici;
-    return aktarici;
-}
 
 // The left column: "Bul" on top, then a caption and an edit per field, 44 pixels apart.
 constexpr int solSutunGenisligi = 178;
@@ -31,13 +22,8 @@ constexpr int satirAraligi = 44;
 
 } // namespace
 
-void TBaseRehberForm::setExcelAktarici(ExcelAktarici aktarici)
-{
-    excelAktarici() = std::move(aktarici);
-}
-
-TBaseRehberForm::TBaseRehberForm(TRehberListType tur, db::Connection &connection,
-                                 RehberKisit kisit, QWidget *parent)
+TBaseRehberForm::TBaseRehberForm(TRehberListType tur, db::Connection &connection, RehberKisit kisit,
+                                 QWidget *parent)
     : QDialog(parent)
     , m_tur(tur)
     , m_tanim(rehberTanim(tur))
@@ -79,35 +65,26 @@ void TBaseRehberForm::setupUi()
     const int solYukseklik = ilkKutuY + int(m_tanim.alanlar.size()) * satirAraligi;
     sol->setMinimumHeight(solYukseklik);
 
-    m_model = new RehberModel(m_tanim, this);
-    m_grdRehber = new QTableView(this);
+    QList<GridColumn> kolonlar;
+    for (const RehberAlan &alan : m_tanim.alanlar) {
+        GridColumn kolon;
+        kolon.name = alan.alan;
+        kolon.field = alan.alan;
+        kolon.caption = alan.baslik;
+        kolon.width = alan.genislik;
+        kolon.kind = alan.tur;
+        kolon.format = alan.bicim;
+        kolonlar << kolon;
+    }
+    m_grdRehber = new DataGrid(this);
     m_grdRehber->setObjectName(QStringLiteral("grdRehber"));
-    m_grdRehber->setModel(m_model);
-    m_grdRehber->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdRehber->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grdRehber->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grdRehber->setAlternatingRowColors(true);
-    m_grdRehber->setSortingEnabled(false);
-    m_grdRehber->verticalHeader()->hide();
+    m_grdRehber->setColumns(kolonlar);
     m_grdRehber->horizontalHeader()->setSectionsMovable(false);
-    m_grdRehber->horizontalHeader()->setHighlightSections(false);
-    for (int i = 0; i < m_tanim.alanlar.size(); ++i)
-        m_grdRehber->setColumnWidth(i, m_tanim.alanlar.at(i).genislik);
-    m_grdRehber->installEventFilter(this);
-    connect(m_grdRehber, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+    connect(m_grdRehber, &DataGrid::enterPressed, this, &TBaseRehberForm::sec);
+    connect(m_grdRehber, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             sec();
     });
-
-    auto *actExcel = new QAction(QStringLiteral("Excel'e Aktar"), m_grdRehber);
-    actExcel->setObjectName(QStringLiteral("actExcelAktar"));
-    actExcel->setEnabled(bool(excelAktarici()));
-    connect(actExcel, &QAction::triggered, this, [this] {
-        if (excelAktarici())
-            excelAktarici()(m_grdRehber, this);
-    });
-    m_grdRehber->addAction(actExcel);
-    m_grdRehber->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_btnTamam = new QPushButton(QStringLiteral("Tamam"), this);
     m_btnTamam->setObjectName(QStringLiteral("btnTamam"));
@@ -128,7 +105,7 @@ void TBaseRehberForm::setupUi()
 
     resize(m_tanim.genislik, qMax(420, solYukseklik + 60));
 
-    // Enter in a filter edit searches; in the list it chooses (eventFilter).
+    // Enter in a filter edit searches; in the list it chooses (DataGrid::enterPressed).
     m_btnBul->setDefault(true);
     connect(m_btnBul, &QPushButton::clicked, this, &TBaseRehberForm::Bul);
     connect(m_btnTamam, &QPushButton::clicked, this, &TBaseRehberForm::sec);
@@ -136,8 +113,8 @@ void TBaseRehberForm::setupUi()
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *yeni) { odakDegisti(yeni); });
 
-    setTabOrder(m_btnBul, m_filtreler.isEmpty() ? static_cast<QWidget *>(m_grdRehber)
-                                                : m_filtreler.first());
+    setTabOrder(m_btnBul,
+                m_filtreler.isEmpty() ? static_cast<QWidget *>(m_grdRehber) : m_filtreler.first());
     for (int i = 1; i < m_filtreler.size(); ++i)
         setTabOrder(m_filtreler.at(i - 1), m_filtreler.at(i));
     if (!m_filtreler.isEmpty())
@@ -167,20 +144,20 @@ void TBaseRehberForm::Bul()
     db::Params params;
     const QString sql = rehberSorgu(m_tanim, metinler, m_kisit, &params);
     db::ResultSet rows = m_connection.query(sql, params);
-    m_model->setRows(std::move(rows));
+    m_grdRehber->setResultSet(rows);
     m_sorgulandi = true;
-    if (m_model->rowCount() > 0)
-        m_grdRehber->setCurrentIndex(m_model->index(0, 0));
+    if (rows.rowCount() > 0)
+        m_grdRehber->setCurrentIndex(m_grdRehber->gridModel()->index(0, 0));
     m_grdRehber->setFocus(Qt::OtherFocusReason);
 }
 
 void TBaseRehberForm::sec()
 {
-    if (!m_sorgulandi || m_model->rowCount() == 0)
+    const GridModel *model = m_grdRehber->gridModel();
+    if (!m_sorgulandi || model->rowCount() == 0)
         return;
-    const QModelIndex current = m_grdRehber->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
-    m_secilen = m_model->rows().value(row, m_tanim.donusAlani).toString();
+    const int dataRow = qMax(0, m_grdRehber->currentDataRow());
+    m_secilen = model->dataValue(dataRow, model->fieldIndex(m_tanim.donusAlani)).toString();
     accept();
 }
 
@@ -192,16 +169,4 @@ void TBaseRehberForm::odakDegisti(QWidget *yeni)
         m_btnBul->setDefault(false);
     else if (!qobject_cast<QPushButton *>(yeni))
         m_btnBul->setDefault(true);
-}
-
-bool TBaseRehberForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_grdRehber && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            sec();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

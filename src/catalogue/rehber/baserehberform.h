@@ -5,13 +5,9 @@
 #include <QDialog>
 #include <QList>
 
-#include <functional>
-
-class QAbstractItemView;
+class DataGrid;
 class QLineEdit;
 class QPushButton;
-class QTableView;
-class RehberModel;
 
 namespace db {
 class Connection;
@@ -19,17 +15,13 @@ class Connection;
 
 // The generic lookup window: one filter edit per field of the kind's definition, "Bul" lists
 // the matching rows, "Tamam", Enter in the list or a double click returns the focused row's
-// key; "İptal", Escape and the close box return nothing.
+// key; "İptal", Escape and the close box return nothing. "Excel'e Aktar" of the list is the
+// shared grid export (DataGrid's default exporter).
 class TBaseRehberForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    // What "Excel'e Aktar" of the list runs: the shared grid export, installed once by the
-    // program. Without it the menu item stays disabled.
-    using ExcelAktarici = std::function<void(QAbstractItemView *grid, QWidget *parent)>;
-    static void setExcelAktarici(ExcelAktarici aktarici);
-
     TBaseRehberForm(TRehberListType tur, db::Connection &connection, RehberKisit kisit = {},
                     QWidget *parent = nullptr);
     ~TBaseRehberForm() override;
@@ -45,7 +37,6 @@ public:
     QString secilenKod() const { return m_secilen; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -63,6 +54,5 @@ private:
     QPushButton *m_btnBul = nullptr;
     QPushButton *m_btnTamam = nullptr;
     QPushButton *m_btnIptal = nullptr;
-    QTableView *m_grdRehber = nullptr;
-    RehberModel *m_model = nullptr;
+    DataGrid *m_grdRehber = nullptr;
 };

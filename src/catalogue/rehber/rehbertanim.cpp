@@ -4,6 +4,9 @@
 
 namespace {
 
+const QString tutar = QStringLiteral(",0.00;-,0.00");
+const QString adet = QStringLiteral(",0");
+
 QList<RehberAlan> stokAlanlari()
 {
     return {{QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 80},
@@ -20,30 +23,34 @@ QList<RehberAlan> plsAcikSepetAlanlari(int kodGenisligi, int isimGenisligi)
             {QStringLiteral("ilce"), QStringLiteral("ilçe"), 100},
             {QStringLiteral("il"), QStringLiteral("İl"), 100},
             {QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
-            {QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40},
-            {QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 60}};
+            {QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40, ColumnKind::Number, adet},
+            {QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 60, ColumnKind::Money, tutar}};
 }
 
 QList<RehberTanim> tanimlar()
 {
     QList<RehberTanim> t(rehberTurSayisi);
-    t[rbCari] = {QStringLiteral("Cari Rehber"),
-                 QStringLiteral("VW_CARIBAKIYE where 1=1"),
-                 QStringLiteral("cari_kod"),
-                 {{QStringLiteral("cari_kod"), QStringLiteral("Cari Kodu"), 80},
-                  {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 200},
-                  {QStringLiteral("tel1"), QStringLiteral("Telefon"), 80},
-                  {QStringLiteral("il"), QStringLiteral("İl"), 80},
-                  {QStringLiteral("ilce"), QStringLiteral("İlçe"), 80},
-                  {QStringLiteral("BAKIYE_R"), QStringLiteral("Bakiye"), 100},
-                  {QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
-                  {QStringLiteral("Kosul_Kodu"), QStringLiteral("Koşul Kodu"), 80}},
-                 QStringLiteral("cari_kod"),
-                 QStringLiteral("cari_isim"),
-                 950};
-    t[rbStok] = {QStringLiteral("Stok Rehber"), QStringLiteral("vw_liste where 1=1"),
-                 QStringLiteral("stok_kodu"),       stokAlanlari(),
-                 QStringLiteral("stok_kodu"),       QString(),
+    t[rbCari] = {
+        QStringLiteral("Cari Rehber"),
+        QStringLiteral("VW_CARIBAKIYE where 1=1"),
+        QStringLiteral("cari_kod"),
+        {{QStringLiteral("cari_kod"), QStringLiteral("Cari Kodu"), 80},
+         {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 200},
+         {QStringLiteral("tel1"), QStringLiteral("Telefon"), 80},
+         {QStringLiteral("il"), QStringLiteral("İl"), 80},
+         {QStringLiteral("ilce"), QStringLiteral("İlçe"), 80},
+         {QStringLiteral("BAKIYE_R"), QStringLiteral("Bakiye"), 100, ColumnKind::Money, tutar},
+         {QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
+         {QStringLiteral("Kosul_Kodu"), QStringLiteral("Koşul Kodu"), 80}},
+        QStringLiteral("cari_kod"),
+        QStringLiteral("cari_isim"),
+        950};
+    t[rbStok] = {QStringLiteral("Stok Rehber"),
+                 QStringLiteral("vw_liste where 1=1"),
+                 QStringLiteral("stok_kodu"),
+                 stokAlanlari(),
+                 QStringLiteral("stok_kodu"),
+                 QString(),
                  800};
     t[rbPlsAcikSepet] = {QStringLiteral("Plasiyer Açık Sepet Rehberi"),
                          QStringLiteral("vw_pls_aciksepet where 1=1"),
@@ -56,45 +63,47 @@ QList<RehberTanim> tanimlar()
     t[rbTumAcikSepet].baslik = QStringLiteral("Tüm Plasiyer Açık Sepet Rehberi");
     t[rbTumAcikSepet].alanlar = plsAcikSepetAlanlari(80, 300);
     t[rbTumAcikSepet].genislik = 950;
-    t[rbMusteriAcikSepet] = {QStringLiteral("Tüm Açık Sepet Rehberi"),
-                             QStringLiteral("vw_musteri_aciksepet where 1=1"),
-                             QStringLiteral("cari_kodu"),
-                             {{QStringLiteral("cari_kodu"), QStringLiteral("Cari Kod"), 80},
-                              {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 300},
-                              {QStringLiteral("ilce"), QStringLiteral("ilçe"), 100},
-                              {QStringLiteral("il"), QStringLiteral("İl"), 100},
-                              {QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
-                              {QStringLiteral("KAYITTARIH"), QStringLiteral("Son Ekleme"), 80},
-                              {QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40},
-                              {QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 70}},
-                             QStringLiteral("cari_kodu"),
-                             QString(),
-                             1100};
+    t[rbMusteriAcikSepet] = {
+        QStringLiteral("Tüm Açık Sepet Rehberi"),
+        QStringLiteral("vw_musteri_aciksepet where 1=1"),
+        QStringLiteral("cari_kodu"),
+        {{QStringLiteral("cari_kodu"), QStringLiteral("Cari Kod"), 80},
+         {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 300},
+         {QStringLiteral("ilce"), QStringLiteral("ilçe"), 100},
+         {QStringLiteral("il"), QStringLiteral("İl"), 100},
+         {QStringLiteral("PLASIYER_KODU"), QStringLiteral("Pls Kodu"), 40},
+         {QStringLiteral("KAYITTARIH"), QStringLiteral("Son Ekleme"), 80, ColumnKind::DateTime},
+         {QStringLiteral("KALEMADET"), QStringLiteral("Adedi"), 40, ColumnKind::Number, adet},
+         {QStringLiteral("TUTAR"), QStringLiteral("Tutarı"), 70, ColumnKind::Money, tutar}},
+        QStringLiteral("cari_kodu"),
+        QString(),
+        1100};
     t[rbBekleyenSip] = {QStringLiteral("Bekleyen Sipariş Rehberi"),
                         QStringLiteral("VW_SIPARIS_TESLIM where 1=1"),
                         QStringLiteral("sipno"),
                         {{QStringLiteral("sipno"), QStringLiteral("Sipariş No"), 120},
                          {QStringLiteral("cari_kod"), QStringLiteral("Cari Kodu"), 100},
                          {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 220},
-                         {QStringLiteral("Tarih"), QStringLiteral("Tarih"), 100}},
+                         {QStringLiteral("Tarih"), QStringLiteral("Tarih"), 100, ColumnKind::Date}},
                         QStringLiteral("TARIH DESC"),
                         QStringLiteral("Tarih"),
                         700};
-    t[rbMusteriSiparis] = {QStringLiteral("Müşteri Sipariş Rehberi"),
-                           QStringLiteral("VW_MUSTERI_SIPARIS where 1=1"),
-                           QStringLiteral("FATIRS_NO"),
-                           {{QStringLiteral("FATIRS_NO"), QStringLiteral("Sipariş No"), 120},
-                            {QStringLiteral("CARI_KOD"), QStringLiteral("Cari Kodu"), 100},
-                            {QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), 220},
-                            {QStringLiteral("TARIH"), QStringLiteral("Tarih"), 100}},
-                           QStringLiteral("TARIH DESC"),
-                           QStringLiteral("TARIH"),
-                           700};
+    t[rbMusteriSiparis] = {
+        QStringLiteral("Müşteri Sipariş Rehberi"),
+        QStringLiteral("VW_MUSTERI_SIPARIS where 1=1"),
+        QStringLiteral("FATIRS_NO"),
+        {{QStringLiteral("FATIRS_NO"), QStringLiteral("Sipariş No"), 120},
+         {QStringLiteral("CARI_KOD"), QStringLiteral("Cari Kodu"), 100},
+         {QStringLiteral("CARI_ISIM"), QStringLiteral("Cari İsim"), 220},
+         {QStringLiteral("TARIH"), QStringLiteral("Tarih"), 100, ColumnKind::Date}},
+        QStringLiteral("TARIH DESC"),
+        QStringLiteral("TARIH"),
+        700};
     t[rbMuadil] = t[rbStok];
     t[rbMuadil].baslik = QStringLiteral("Muadil Rehberi");
     t[rbMuadil].donusAlani = QStringLiteral("MUADIL_GRUP");
-    t[rbMuadil].alanlar << RehberAlan{QStringLiteral("MUADIL_GRUP"),
-                                      QStringLiteral("Muadil Grup"), 80};
+    t[rbMuadil].alanlar << RehberAlan{QStringLiteral("MUADIL_GRUP"), QStringLiteral("Muadil Grup"),
+                                      80};
     t[rbMuadil].siralama = QStringLiteral("MUADIL_GRUP");
     t[rbMuadil].odakAlani = QStringLiteral("stok_adi");
     t[rbTamamlayici] = {QStringLiteral("Tamamlayıcı Rehberi"),
@@ -139,8 +148,8 @@ QString rehberDeseni(const QString &yazilan)
     desen += QLatin1Char('%');
     for (const QChar c : TurkceLatin1(yazilan)) {
         // '[' opens a character class in the server's LIKE.
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('[')
-            || c == QLatin1Char('\\'))
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('[') ||
+            c == QLatin1Char('\\'))
             desen += QLatin1Char('\\');
         desen += c;
     }
@@ -154,8 +163,8 @@ QString rehberSorgu(const RehberTanim &tanim, const QStringList &filtreler,
     QStringList alanlar;
     for (const RehberAlan &alan : tanim.alanlar)
         alanlar << alan.alan;
-    QString sql = QStringLiteral("select ") + alanlar.join(QLatin1Char(','))
-                  + QStringLiteral(" from ") + tanim.kaynak;
+    QString sql = QStringLiteral("select ") + alanlar.join(QLatin1Char(',')) +
+                  QStringLiteral(" from ") + tanim.kaynak;
     db::Params params;
     for (int i = 0; i < tanim.alanlar.size() && i < filtreler.size(); ++i) {
         if (filtreler.at(i).isEmpty())

@@ -2,6 +2,7 @@
 
 #include "core/caripicker.h"
 #include "platform/db/procparam.h"
+#include "platform/ui/grid/gridcolumn.h"
 
 #include <QList>
 #include <QString>
@@ -35,18 +36,20 @@ struct RehberAlan
     QString alan;
     QString baslik;
     int genislik = 0;
+    ColumnKind tur = ColumnKind::Text;
+    QString bicim; // display format of numbers
 };
 
 // What a lookup kind shows and returns.
 struct RehberTanim
 {
-    QString baslik;      // window caption
-    QString kaynak;      // view or table, always ending in "where 1=1"
-    QString donusAlani;  // the field whose value is returned
+    QString baslik;     // window caption
+    QString kaynak;     // view or table, always ending in "where 1=1"
+    QString donusAlani; // the field whose value is returned
     QList<RehberAlan> alanlar;
-    QString siralama;    // empty: no ORDER BY
-    QString odakAlani;   // empty: no edit takes the focus on showing
-    int genislik = 0;    // window width in pixels
+    QString siralama;  // empty: no ORDER BY
+    QString odakAlani; // empty: no edit takes the focus on showing
+    int genislik = 0;  // window width in pixels
 };
 
 const RehberTanim &rehberTanim(TRehberListType tur);
