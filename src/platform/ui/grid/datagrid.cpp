@@ -268,6 +268,8 @@ void DataGrid::setFooterItems(const QList<FooterItem> &items)
     }
     if (!m_footer)
         m_footer = new GridFooter(this);
+    // Scrolled by the item, a table puts its last row at the very bottom, under the footer.
+    setVerticalScrollMode(ScrollPerPixel);
     m_footer->setItems(items);
     m_footer->show();
     updateGeometries();
@@ -298,21 +300,7 @@ void DataGrid::placeFooter()
         m_footer->setGeometry(area.x(), area.bottom() + 1 - height, area.width(), height);
         m_footer->raise();
 
-        const int rows = m_model->rowCount();
-        int wanted = 0;
-        if (verticalScrollMode() == ScrollPerPixel) {
-            wanted = qMax(0, verticalHeader()->length() - (area.height() - height));
-        } else {
-            int fit = 0;
-            int used = 0;
-            for (int row = rows - 1; row >= 0; --row) {
-                used += rowHeight(row);
-                if (used > area.height() - height)
-                    break;
-                ++fit;
-            }
-            wanted = qMax(0, rows - fit);
-        }
+        const int wanted = qMax(0, verticalHeader()->length() - (area.height() - height));
         if (verticalScrollBar()->maximum() >= wanted)
             break;
         verticalScrollBar()->setRange(0, wanted);
@@ -325,14 +313,9 @@ void DataGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
     const int height = footerHeight();
     if (height == 0 || !index.isValid())
         return;
-    QScrollBar *bar = verticalScrollBar();
-    while (visualRect(index).bottom() >= viewport()->height() - height
-           && visualRect(index).top() > 0 && bar->value() < bar->maximum()) {
-        bar->setValue(bar->value() + (verticalScrollMode() == ScrollPerPixel
-                                          ? visualRect(index).bottom() + 1
-                                                - (viewport()->height() - height)
-                                          : 1));
-    }
+    const int hidden = visualRect(index).bottom() + 1 - (viewport()->height() - height);
+    if (hidden > 0 && visualRect(index).top() - hidden >= 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + hidden);
 }
 
 // --- Keys, focus and menu --------------------------------------------------------------

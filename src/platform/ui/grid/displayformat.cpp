@@ -149,6 +149,8 @@ DisplayFormat::Section DisplayFormat::parseSection(const QString &text)
             continue;
         }
         state = Number;
+        if (c == u'0' || c == u'#')
+            s.digits = true;
         if (c == u'.') {
             afterPoint = true;
         } else if (c == u',') {
@@ -168,6 +170,8 @@ DisplayFormat::Section DisplayFormat::parseSection(const QString &text)
 QString DisplayFormat::formatWith(const Section &section, const QString &integer,
                                   const QString &fraction)
 {
+    if (!section.digits)
+        return section.prefix + section.suffix;
     QString whole = integer;
     if (whole.size() < section.integerDigits)
         whole.prepend(QString(section.integerDigits - whole.size(), u'0'));
@@ -227,6 +231,8 @@ QString DisplayFormat::general(double value)
 
 QString DisplayFormat::spreadsheetSection(const Section &section)
 {
+    if (!section.digits)
+        return spreadsheetLiteral(section.prefix + section.suffix);
     QString number;
     if (section.grouping) {
         const int places = qMax(4, section.integerDigits);

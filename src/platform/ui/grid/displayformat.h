@@ -44,6 +44,7 @@ private:
         int minDecimals = 0;   // '0' places after it
         int maxDecimals = 0;   // '0' and '#' places after it
         bool grouping = false;
+        bool digits = false; // has a '0' or '#'; a section without one shows its text only
         bool empty = true;
     };
 

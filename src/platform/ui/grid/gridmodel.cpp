@@ -1,6 +1,6 @@
 #include "gridmodel.h"
 
-#include "platform/db/sqlitevalues.h"
+#include "gridvalues.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,45 +8,6 @@
 namespace {
 
 constexpr int pictureCacheKb = 64 * 1024;
-
-// A value as the program shows it without a format: numbers with a decimal comma, a date
-// without its time when that is midnight.
-QString plainText(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return DisplayFormat::general(value.toDouble());
-    case QMetaType::QDateTime: {
-        const QDateTime dateTime = value.toDateTime();
-        return dateTime.time() == QTime(0, 0)
-                   ? dateTime.toString(QStringLiteral("dd.MM.yyyy"))
-                   : dateTime.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    }
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QByteArray:
-        return QString();
-    default:
-        return value.toString();
-    }
-}
-
-QDateTime toDateTime(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDateTime:
-        return value.toDateTime();
-    case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
-    case QMetaType::QString:
-        return db::fromEmbeddedDateText(value.toString());
-    default:
-        return QDateTime();
-    }
-}
 
 quint64 pictureKey(int dataRow, int column)
 {
@@ -209,7 +170,7 @@ void GridModel::storeValue(int dataRow, int fieldIndex, const QVariant &value)
     values[fieldIndex] = value;
 }
 
-QVariant GridModel::valueAt(int dataRow, int column) const
+QVariant GridModel::dataCellValue(int dataRow, int column) const
 {
     const int fieldIdx = m_columnField.at(column);
     if (fieldIdx >= 0)
@@ -220,13 +181,13 @@ QVariant GridModel::valueAt(int dataRow, int column) const
 
 QVariant GridModel::cellValue(int row, int column) const
 {
-    return valueAt(dataRow(row), column);
+    return dataCellValue(dataRow(row), column);
 }
 
-QString GridModel::textAt(int dataRow, int column) const
+QString GridModel::dataCellText(int dataRow, int column) const
 {
     const GridColumn &spec = m_columns.at(column);
-    const QVariant value = valueAt(dataRow, column);
+    const QVariant value = dataCellValue(dataRow, column);
     if (value.isNull())
         return QString();
     switch (spec.kind) {
@@ -240,8 +201,8 @@ QString GridModel::textAt(int dataRow, int column) const
     }
     case ColumnKind::Date:
     case ColumnKind::DateTime: {
-        const QDateTime dateTime = toDateTime(value);
-        return dateTime.isValid() ? dateTime.toString(spec.dateFormat()) : plainText(value);
+        const QDateTime dateTime = gridDateTime(value);
+        return dateTime.isValid() ? dateTime.toString(spec.dateFormat()) : gridPlainText(value);
     }
     case ColumnKind::IconMarker: {
         if (!spec.markerText || !spec.markers)
@@ -255,12 +216,12 @@ QString GridModel::textAt(int dataRow, int column) const
     case ColumnKind::Text:
         break;
     }
-    return plainText(value);
+    return gridPlainText(value);
 }
 
 QString GridModel::displayText(int row, int column) const
 {
-    return textAt(dataRow(row), column);
+    return dataCellText(dataRow(row), column);
 }
 
 QString GridModel::hint(int row, int column) const
@@ -270,7 +231,7 @@ QString GridModel::hint(int row, int column) const
     if (spec.hint)
         return spec.hint(GridRow(this, dr));
     if (spec.kind == ColumnKind::IconMarker && spec.markers) {
-        if (const IconMarkerMap::Marker *marker = spec.markers->find(valueAt(dr, column)))
+        if (const IconMarkerMap::Marker *marker = spec.markers->find(dataCellValue(dr, column)))
             return marker->hint;
     }
     return QString();
@@ -303,7 +264,7 @@ QPixmap GridModel::picture(int row, int column) const
     if (const QPixmap *cached = m_pictures.object(key))
         return *cached;
 
-    const QVariant value = valueAt(dr, column);
+    const QVariant value = dataCellValue(dr, column);
     QImage image;
     if (value.typeId() == QMetaType::QByteArray)
         image = QImage::fromData(value.toByteArray());
@@ -358,7 +319,7 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.model() != this)
         return QVariant();
     const int row = index.row();
     const int column = index.column();
@@ -428,12 +389,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.model() != this)
         return Qt::NoItemFlags;
-    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const GridColumn &spec = m_columns.at(index.column());
-    if (spec.focusable)
-        result |= Qt::ItemIsSelectable;
     const bool bound = m_columnField.at(index.column()) >= 0;
     if (spec.editable && bound)
         result |= spec.kind == ColumnKind::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
@@ -442,7 +401,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const
 
 bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.model() != this)
         return false;
     const GridColumn &spec = m_columns.at(index.column());
     const int fieldIdx = m_columnField.at(index.column());

@@ -68,6 +68,9 @@ public:
     // The column's value in a row: the bound field's, else the column's computed value.
     QVariant cellValue(int row, int column) const;
     QString displayText(int row, int column) const;
+    // The same by data row (detail rows, exports).
+    QVariant dataCellValue(int dataRow, int column) const;
+    QString dataCellText(int dataRow, int column) const;
     QString hint(int row, int column) const;
     CellStyle cellStyle(int row, int column) const;
     QPixmap picture(int row, int column) const;
@@ -113,8 +116,6 @@ signals:
     void columnsChanged();
 
 private:
-    QVariant valueAt(int dataRow, int column) const;
-    QString textAt(int dataRow, int column) const;
     QVariant sortValue(int dataRow, int column) const;
     void bindColumns();
     void rebuildOrder();

@@ -2,7 +2,7 @@
 
 #include "gridmodel.h"
 
-#include "platform/db/sqlitevalues.h"
+#include "gridvalues.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -13,24 +13,6 @@
 #include <vector>
 
 namespace {
-
-bool isNumberType(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
 
 const QCollator &turkishCollator()
 {
@@ -63,7 +45,7 @@ void sortByNumber(QList<int> &rows, const std::vector<double> &keys, Qt::SortOrd
 QVariant GridModel::sortValue(int dataRow, int column) const
 {
     const GridColumn &spec = m_columns.at(column);
-    const QVariant value = valueAt(dataRow, column);
+    const QVariant value = dataCellValue(dataRow, column);
     if (value.isNull())
         return QVariant();
     if (spec.isNumeric()) {
@@ -72,13 +54,7 @@ QVariant GridModel::sortValue(int dataRow, int column) const
         return ok ? QVariant(number) : QVariant();
     }
     if (spec.isDate()) {
-        QDateTime dateTime;
-        if (value.typeId() == QMetaType::QString)
-            dateTime = db::fromEmbeddedDateText(value.toString());
-        else if (value.typeId() == QMetaType::QDate)
-            dateTime = QDateTime(value.toDate(), QTime(0, 0));
-        else
-            dateTime = value.toDateTime();
+        const QDateTime dateTime = gridDateTime(value);
         return dateTime.isValid() ? QVariant(dateTime) : QVariant();
     }
     return value;
@@ -142,8 +118,8 @@ void GridModel::rebuildOrder()
             // Codes held as numbers (campaign kinds, flags) sort as numbers too.
             numbers = true;
             for (int row = 0; row < count && numbers; ++row) {
-                const QVariant value = valueAt(row, m_sortColumn);
-                numbers = value.isNull() || isNumberType(value);
+                const QVariant value = dataCellValue(row, m_sortColumn);
+                numbers = value.isNull() || isGridNumber(value);
             }
         }
         if (numbers) {
@@ -163,7 +139,7 @@ void GridModel::rebuildOrder()
             std::vector<QCollatorSortKey> keys;
             keys.reserve(size_t(count));
             for (int row = 0; row < count; ++row)
-                keys.push_back(collator.sortKey(textAt(row, m_sortColumn)));
+                keys.push_back(collator.sortKey(dataCellText(row, m_sortColumn)));
             auto less = [&keys](int a, int b) {
                 return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
             };
