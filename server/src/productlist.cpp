@@ -216,11 +216,13 @@ QString purchaseMarker()
 
 // Equivalents marker: '1' another product of the group has stock, '2' the group has other
 // products but none in stock, '0' no equivalents. Products withdrawn from sale count for
-// representatives only, as in the list itself.
+// representatives only, as in the list itself. ("e.MUADILID <> 0" lets the partial index of
+// the groups serve the lookup.)
 QString equivalentsMarker()
 {
     const QString other = QStringLiteral(
-        "FROM tb_stoksabit e %1 WHERE e.MUADILID = s.MUADILID AND e.STOK_KODU <> s.STOK_KODU "
+        "FROM tb_stoksabit e %1 WHERE e.MUADILID = s.MUADILID AND e.MUADILID <> 0 "
+        "AND e.STOK_KODU <> s.STOK_KODU "
         "AND (e.AKTIF = 1 OR @ISPLASIYER = 1)%2");
     return QStringLiteral("(CASE WHEN s.MUADILID = 0 THEN '0' "
                           "WHEN EXISTS (SELECT 1 %1) THEN '1' "
@@ -330,6 +332,8 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
     const QString net = QStringLiteral("(r.LISTE_FIAT * %1)").arg(factors.join(QLatin1String(" * ")));
     const QString withVat = QStringLiteral("(%1 * (1 + r.KDV_ORANI / 100.0))").arg(net);
 
+    // Sorted after the selection: "+" keeps the planner from walking the code index to save
+    // the sort, which costs a table lookup per product when the criteria cannot use an index.
     const QString sql =
         QStringLiteral(
             "SELECT r.IMG, r.STOK_IMG, r.stok_kodu, r.stok_adi, r.STOKNOT, r.uretici_kodu, "
@@ -343,7 +347,7 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
             "%1 AS netmaliyet, %2 AS KDVNETMALIYET, %2 * r.CARPAN AS sizin_fiat, r.raf_kodu, "
             "r.ORJINAL_KOD, r.KULL1S, r.LISTE_FIAT * (1 + r.KDV_ORANI / 100.0) AS LISTE_FIATKDV, "
             "r.KDV_ORANI, r.KAMPANYA_FIAT, r.KAMPANYA_ACIKLAMA "
-            "FROM (%3) r ORDER BY r.stok_kodu")
+            "FROM (%3) r ORDER BY +r.stok_kodu")
             .arg(net, withVat, innerSelect(options, where));
     return call.run(sql);
 }
