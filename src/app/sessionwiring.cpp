@@ -47,6 +47,9 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
     f.BildirimSesi = BildirimSesiYukle;
     f.GuncellemeSihirbazi = GuncellemeSihirbazi;
     f.SiparisBakiyeleri = SiparisBakiyeleriniGetir;
+    f.AramaTemizle = AramaTemizle;
+    f.AramaKriteriVar = AramaKriteriVar;
+    f.AramaTekrarla = AramaTekrarla;
     f.CariHareketTemizle = CariHareketTemizle;
     f.SepetSatirSayisi = SepetSatirSayisi;
     return f;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "aramagecmisi.h"
+#include "aramakriterleri.h"
+
+#include <QWidget>
+
+class GridModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TfrmListeMain;
+
+// The search page: the search panel pnlSearchNew with every criterion above the product grid
+// grdArama. "Bul" runs the list procedure for the working account, writes the search log and
+// keeps the criteria in the history; Enter on a grid row asks for the product in the basket.
+class TAramaSayfasi : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TAramaSayfasi(TfrmListeMain &window, QWidget *parent = nullptr);
+
+    // Pick lists of the panel, after login: suppliers, vehicle makes and main categories.
+    void ListeleriYukle();
+    // Sub-category 2, for the builds that show it.
+    void AltKategori2Yukle();
+
+    // The search ("Bul"); false when it did not run (no right, no criterion).
+    bool Ara();
+    // "Temizle": every criterion emptied, the result closed, the history cursor at the start.
+    void Temizle();
+    // "<": the previous search's criteria back into the panel (not run).
+    void OncekiArama();
+    // The list or catalogue view; the search runs at once.
+    void GorunumDegistir();
+    // The equivalents of a product by their group key (kept out of the history).
+    void MuadilAra(const QString &muadilKod);
+    // "FIRSAT ÜRÜNLERİNİ GETİR".
+    void FirsatUrunleri();
+
+    AramaKriterleri kriterler() const;
+    bool kriterVar() const { return ::kriterVar(kriterler()); }
+    AramaGecmisi &gecmis() { return m_gecmis; }
+    QString procedure() const { return m_procedure; }
+    GridModel *model() const { return m_model; }
+    QTableView *grid() const { return m_grid; }
+
+signals:
+    // Enter on a row of the grid: the row's product to the basket (model row).
+    void sepeteEkle(int row);
+    // A search finished and its rows are in the grid.
+    void aramaBitti(int rowCount);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupUi();
+    void setupGrid();
+    void anaKategoriDegisti();
+    void aracMarkaDegisti();
+    void geriYaz(const AramaGecmisKaydi &kayit);
+    AramaGecmisKaydi gecmisKaydi() const;
+    void aramaSekmesiniGoster();
+
+    TfrmListeMain &m_window;
+    AramaGecmisi m_gecmis;
+    QString m_procedure = QStringLiteral("ap_Liste");
+    int m_gorunum = 0; // 0 list, 1 catalogue
+
+    QLineEdit *m_edtHizliArama = nullptr;
+    QComboBox *m_cmbMarka = nullptr;
+    QLabel *m_lblMarka = nullptr;
+    QComboBox *m_cmbAna = nullptr;
+    QComboBox *m_cmbAlt1 = nullptr;
+    QComboBox *m_cmbAlt2 = nullptr;
+    QComboBox *m_cmbAracMarka = nullptr;
+    QComboBox *m_cmbModel = nullptr;
+    QComboBox *m_cmbDurum = nullptr;
+    QLineEdit *m_edtMuadil = nullptr;
+    QLineEdit *m_edtTamamlayici = nullptr;
+    QLineEdit *m_edtOrjinalKodu = nullptr;
+    QLineEdit *m_edtGrupKodu = nullptr;
+    QCheckBox *m_chkKmp = nullptr;
+    QCheckBox *m_chkYeni = nullptr;
+    QCheckBox *m_chkLDYedek = nullptr;
+    QPushButton *m_btnBul = nullptr;
+    QPushButton *m_btnTemizle = nullptr;
+    QPushButton *m_btnOnceki = nullptr;
+    QPushButton *m_btnGorunum = nullptr;
+    QPushButton *m_btnFirsat = nullptr;
+    QTableView *m_grid = nullptr;
+    GridModel *m_model = nullptr;
+};
