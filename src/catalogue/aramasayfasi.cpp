@@ -6,6 +6,7 @@
 #include "core/listemain.h"
 #include "core/shellwidgets.h"
 #include "platform/db/connection.h"
+#include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
 
@@ -21,7 +22,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -205,7 +205,7 @@ void TAramaSayfasi::setupUi()
     grid->addLayout(checks, 2, 6, 1, 2);
     grid->setColumnStretch(8, 1);
 
-    m_grid = new QTableView(this);
+    m_grid = new DataGrid(this);
     m_grid->setObjectName(QStringLiteral("grdArama"));
 
     auto *layout = new QVBoxLayout(this);
@@ -235,28 +235,20 @@ void TAramaSayfasi::setupUi()
 
 void TAramaSayfasi::setupGrid()
 {
-    m_model = new GridModel(this);
-    m_model->setColumns(aramaKolonlari());
+    m_grid->setColumns(aramaKolonlari());
+    m_model = m_grid->gridModel();
     m_model->setRowStyle([](const GridRow &row, CellStyle &style) {
         if (row.value(QStringLiteral("KAMPANYA")).toInt() > 0)
             style.background = row.model().colors().campaign;
     });
-    m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setAlternatingRowColors(false);
-    m_grid->setWordWrap(true);
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setDefaultSectionSize(22);
-    m_grid->horizontalHeader()->setFixedHeight(35);
+    m_grid->setHeaderHeight(35);
+    m_grid->setMinimumRowHeight(22);
     m_grid->horizontalHeader()->setSectionsMovable(false);
-    m_grid->horizontalHeader()->setHighlightSections(false);
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        m_grid->setColumnWidth(c, m_model->column(c).width);
-        m_grid->setColumnHidden(c, !m_model->column(c).visible);
-    }
-    m_grid->installEventFilter(this);
+    // On the grid Enter is the basket's, not a new search.
+    connect(m_grid, &DataGrid::enterPressed, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            emit sepeteEkle(index.row());
+    });
 }
 
 bool TAramaSayfasi::eventFilter(QObject *watched, QEvent *event)
@@ -265,13 +257,6 @@ bool TAramaSayfasi::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && key->modifiers() == Qt::NoModifier) {
-            if (watched == m_grid) {
-                // On the grid Enter is the basket's, not a new search.
-                const QModelIndex current = m_grid->currentIndex();
-                if (current.isValid())
-                    emit sepeteEkle(current.row());
-                return true;
-            }
             const auto *box = qobject_cast<QComboBox *>(watched);
             if (!(box && box->view()->isVisible())) {
                 Ara();
@@ -521,7 +506,6 @@ void TAramaSayfasi::GorunumDegistir()
     const GridColumn spec = resimKolonu(katalog);
     m_model->updateColumn(column, spec);
     m_grid->setColumnWidth(column, spec.width);
-    m_grid->verticalHeader()->setDefaultSectionSize(katalog ? spec.pictureSize.height() + 4 : 22);
     m_btnGorunum->setText(katalog ? QStringLiteral("Liste Görünüm")
                                   : QStringLiteral("Katalog Görünüm"));
     m_gorunum = katalog ? 1 : 0;

@@ -5,13 +5,13 @@
 
 #include <QWidget>
 
+class DataGrid;
 class GridModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class TfrmListeMain;
 
 // The search page: the search panel pnlSearchNew with every criterion above the product grid
@@ -47,7 +47,7 @@ public:
     AramaGecmisi &gecmis() { return m_gecmis; }
     QString procedure() const { return m_procedure; }
     GridModel *model() const { return m_model; }
-    QTableView *grid() const { return m_grid; }
+    DataGrid *grid() const { return m_grid; }
 
 signals:
     // Enter on a row of the grid: the row's product to the basket (model row).
@@ -93,6 +93,6 @@ private:
     QPushButton *m_btnOnceki = nullptr;
     QPushButton *m_btnGorunum = nullptr;
     QPushButton *m_btnFirsat = nullptr;
-    QTableView *m_grid = nullptr;
+    DataGrid *m_grid = nullptr;
     GridModel *m_model = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "platform/db/connection.h"
+#include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
 #include "server/demo/generator/demogenerator.h"
@@ -90,6 +91,8 @@ private slots:
     void viewToggleSwitchesProcedure();
     void enterOnGridAsksForTheBasket();
     void accountChangeRerunsOrClears();
+    void headerHints_data();
+    void headerHints();
 
 private:
     TAramaSayfasi &page() { return aramaSayfasi(*m_window); }
@@ -663,6 +666,26 @@ void tst_Search::accountChangeRerunsOrClears()
     m_window->MusteriYukle(dealerCode, 1);
     QCOMPARE(logRows(), 1);
     QCOMPARE(page().model()->rowCount(), 0);
+}
+
+void tst_Search::headerHints_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("equivalents") << "grdAramaViewmuadil"
+                                 << "Muadillerin gelmesi için çif tıklayınız..";
+    QTest::newRow("complementary") << "grdAramaViewtamamlayici" << "Tamamlayıcı Ürün";
+    QTest::newRow("a plain caption") << "grdAramaViewStokAdi" << "ÜRÜN ADI";
+}
+
+void tst_Search::headerHints()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, hint);
+    const int index = page().model()->columnIndex(column);
+    QVERIFY(index >= 0);
+    QCOMPARE(page().grid()->model()->headerData(index, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             hint);
 }
 
 QTEST_MAIN(tst_Search)
