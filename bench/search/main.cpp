@@ -34,9 +34,8 @@ const char scanProcedure[] = "ap_ListeTarama";
 const char readyFile[] = "hazir";
 
 // Searches of the demo catalogue, one of which returns about 100 rows at each size.
-const char *const candidateTexts[] = {"AMORTİSÖR FOCUS",      "RADYATÖR GOLF",
-                                      "AMORTİSÖR FOCUS ARKA", "AMORTİSÖR CLIO ÖN",
-                                      "BALATA MEGANE",        "FİLTRE CLIO"};
+const char *const candidateTexts[] = {"AMORTİSÖR FOCUS",   "RADYATÖR GOLF", "AMORTİSÖR FOCUS ARKA",
+                                      "AMORTİSÖR CLIO ÖN", "BALATA MEGANE", "FİLTRE CLIO"};
 
 QString sizeLabel(int products)
 {
@@ -79,19 +78,25 @@ QString catalogue(int products, bool fresh)
 
 db::Params listParams(const QString &text)
 {
-    return {{QStringLiteral("METIN"), text},      {QStringLiteral("MARKA"), QString()},
+    return {{QStringLiteral("METIN"), text},
+            {QStringLiteral("MARKA"), QString()},
             {QStringLiteral("CARIKOD"), QStringLiteral("120.34.001")},
-            {QStringLiteral("ANAGRUP"), QString()}, {QStringLiteral("ALTGRUP1"), QString()},
-            {QStringLiteral("ALTGRUP2"), QString()}, {QStringLiteral("ARACMARKA"), QString()},
-            {QStringLiteral("ARACMODEL"), QString()}, {QStringLiteral("MUADIL"), QString()},
-            {QStringLiteral("TAMAMLAYICI"), QString()}, {QStringLiteral("STOKDURUM"), QString()},
-            {QStringLiteral("KMP"), false},        {QStringLiteral("YENI"), false},
+            {QStringLiteral("ANAGRUP"), QString()},
+            {QStringLiteral("ALTGRUP1"), QString()},
+            {QStringLiteral("ALTGRUP2"), QString()},
+            {QStringLiteral("ARACMARKA"), QString()},
+            {QStringLiteral("ARACMODEL"), QString()},
+            {QStringLiteral("MUADIL"), QString()},
+            {QStringLiteral("TAMAMLAYICI"), QString()},
+            {QStringLiteral("STOKDURUM"), QString()},
+            {QStringLiteral("KMP"), false},
+            {QStringLiteral("YENI"), false},
             {QStringLiteral("ISPLASIYER"), false}};
 }
 
 // Median milliseconds of `runs` calls after one warm-up call; the rows of the last call.
-double medianMs(db::Connection &connection, const QString &procedure, const QString &text,
-                int runs, db::ResultSet *rows)
+double medianMs(db::Connection &connection, const QString &procedure, const QString &text, int runs,
+                db::ResultSet *rows)
 {
     const QString statement = QString::fromLatin1(listCall).arg(procedure);
     const db::Params params = listParams(text);
@@ -122,10 +127,10 @@ void measure(int products, bool fresh)
     QString text;
     int best = -1;
     for (const char *candidate : candidateTexts) {
-        const int rows =
-            connection.query(QString::fromLatin1(listCall).arg(QStringLiteral("ap_Liste")),
-                             listParams(QString::fromUtf8(candidate)))
-                .rowCount();
+        const int rows = connection
+                             .query(QString::fromLatin1(listCall).arg(QStringLiteral("ap_Liste")),
+                                    listParams(QString::fromUtf8(candidate)))
+                             .rowCount();
         if (best < 0 || std::abs(rows - 100) < std::abs(best - 100)) {
             best = rows;
             text = QString::fromUtf8(candidate);

@@ -49,29 +49,14 @@ std::optional<QStringList> parseQuotedCodeList(const QString &text)
 
 QString turkishFromLatin1LookAlikes(const QString &text)
 {
+    // Þ þ Ý ý Ð ð: the code page 1254 bytes of Ş ş İ ı Ğ ğ read as Latin-1.
+    static const char16_t lookAlikes[][2] = {{0x00DE, 0x015E}, {0x00FE, 0x015F}, {0x00DD, 0x0130},
+                                             {0x00FD, 0x0131}, {0x00D0, 0x011E}, {0x00F0, 0x011F}};
     QString out = text;
     for (QChar &c : out) {
-        switch (c.unicode()) {
-        case 0x00DE: // Þ
-            c = QChar(0x015E);
-            break;
-        case 0x00FE: // þ
-            c = QChar(0x015F);
-            break;
-        case 0x00DD: // Ý
-            c = QChar(0x0130);
-            break;
-        case 0x00FD: // ý
-            c = QChar(0x0131);
-            break;
-        case 0x00D0: // Ð
-            c = QChar(0x011E);
-            break;
-        case 0x00F0: // ð
-            c = QChar(0x011F);
-            break;
-        default:
-            break;
+        for (const auto &pair : lookAlikes) {
+            if (c.unicode() == pair[0])
+                c = QChar(pair[1]);
         }
     }
     return out;

@@ -160,9 +160,10 @@ private:
             if (turkish != code)
                 lookups << turkish;
         }
-        m_call.setValue(QStringLiteral("TAMAMLAYICILISTE"),
-                        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(lookups))
-                                              .toJson(QJsonDocument::Compact)));
+        m_call.setValue(
+            QStringLiteral("TAMAMLAYICILISTE"),
+            QString::fromUtf8(
+                QJsonDocument(QJsonArray::fromStringList(lookups)).toJson(QJsonDocument::Compact)));
         add(QStringLiteral("s.STOK_KODU IN (SELECT value FROM json_each(@TAMAMLAYICILISTE))"));
     }
 
@@ -203,9 +204,9 @@ private:
 // Bought means a customer order line of the account in the ERP.
 QString purchaseMarker()
 {
-    const QString bought = QStringLiteral(
-        "EXISTS (SELECT 1 FROM TBLSIPATRA p WHERE p.STOK_KODU = s.STOK_KODU "
-        "AND p.STHAR_GCKOD = 'C' AND p.STHAR_CARIKOD = @CARIKOD AND %1)");
+    const QString bought =
+        QStringLiteral("EXISTS (SELECT 1 FROM TBLSIPATRA p WHERE p.STOK_KODU = s.STOK_KODU "
+                       "AND p.STHAR_GCKOD = 'C' AND p.STHAR_CARIKOD = @CARIKOD AND %1)");
     return QStringLiteral(
                "(CASE WHEN %1 THEN '1' ELSE '' END || CASE WHEN %2 THEN '2' ELSE '' END || "
                "CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = @CARIKOD "
@@ -220,10 +221,10 @@ QString purchaseMarker()
 // the groups serve the lookup.)
 QString equivalentsMarker()
 {
-    const QString other = QStringLiteral(
-        "FROM tb_stoksabit e %1 WHERE e.MUADILID = s.MUADILID AND e.MUADILID <> 0 "
-        "AND e.STOK_KODU <> s.STOK_KODU "
-        "AND (e.AKTIF = 1 OR @ISPLASIYER = 1)%2");
+    const QString other =
+        QStringLiteral("FROM tb_stoksabit e %1 WHERE e.MUADILID = s.MUADILID AND e.MUADILID <> 0 "
+                       "AND e.STOK_KODU <> s.STOK_KODU "
+                       "AND (e.AKTIF = 1 OR @ISPLASIYER = 1)%2");
     return QStringLiteral("(CASE WHEN s.MUADILID = 0 THEN '0' "
                           "WHEN EXISTS (SELECT 1 %1) THEN '1' "
                           "WHEN EXISTS (SELECT 1 %2) THEN '2' ELSE '0' END)")
@@ -244,10 +245,10 @@ QString openOrderQuantity(char direction)
 // One row per product with the rates of the account; the outer query compounds them.
 QString innerSelect(const ProductListOptions &options, const QStringList &where)
 {
-    const QString picture =
-        options.pictures ? QStringLiteral("(SELECT e.BILGI FROM TBLEVRAK e WHERE e.KOD = "
-                                          "s.STOK_KODU ORDER BY e.INCKEYNO LIMIT 1)")
-                         : QStringLiteral("NULL");
+    const QString picture = options.pictures
+                                ? QStringLiteral("(SELECT e.BILGI FROM TBLEVRAK e WHERE e.KOD = "
+                                                 "s.STOK_KODU ORDER BY e.INCKEYNO LIMIT 1)")
+                                : QStringLiteral("NULL");
     QStringList warehouses;
     QStringList statuses;
     for (int i = 1; i <= 3; ++i) {
@@ -329,7 +330,8 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
     QStringList factors;
     for (const char *rate : {"oran1", "oran2", "oran3", "oran4", "ORAN5", "ORAN6", "ORAN7"})
         factors << QStringLiteral("(1 - r.%1 / 100.0)").arg(QLatin1String(rate));
-    const QString net = QStringLiteral("(r.LISTE_FIAT * %1)").arg(factors.join(QLatin1String(" * ")));
+    const QString net =
+        QStringLiteral("(r.LISTE_FIAT * %1)").arg(factors.join(QLatin1String(" * ")));
     const QString withVat = QStringLiteral("(%1 * (1 + r.KDV_ORANI / 100.0))").arg(net);
 
     // Sorted after the selection: "+" keeps the planner from walking the code index to save

@@ -9,9 +9,12 @@ namespace {
 const QHash<QString, QString> &filterItems()
 {
     static const QHash<QString, QString> items = {
-        {QStringLiteral("S1"), QStringLiteral("1VAR")}, {QStringLiteral("S2"), QStringLiteral("2KRT")},
-        {QStringLiteral("S3"), QStringLiteral("3YOL")}, {QStringLiteral("S4"), QStringLiteral("4SU")},
-        {QStringLiteral("S5"), QStringLiteral("5YOK")}, {QStringLiteral("S6"), QStringLiteral("3ARA")},
+        {QStringLiteral("S1"), QStringLiteral("1VAR")},
+        {QStringLiteral("S2"), QStringLiteral("2KRT")},
+        {QStringLiteral("S3"), QStringLiteral("3YOL")},
+        {QStringLiteral("S4"), QStringLiteral("4SU")},
+        {QStringLiteral("S5"), QStringLiteral("5YOK")},
+        {QStringLiteral("S6"), QStringLiteral("3ARA")},
         {QStringLiteral("S7"), QStringLiteral("3MAL")},
     };
     return items;

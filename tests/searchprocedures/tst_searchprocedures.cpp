@@ -24,17 +24,19 @@ const char listCall[] = "EXEC %1 :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTG
 
 // The columns of the list, in order.
 const QStringList listColumns = {
-    "IMG",           "STOK_IMG",       "stok_kodu",      "stok_adi",      "STOKNOT",
-    "uretici_kodu",  "Marka",          "ACIKLAMA",       "ACIKLAMA1",     "ACIKLAMA2",
-    "STOKICON",      "arac_marka",     "muadil",         "muadil_kod",    "tamamlayici",
-    "KMP_ACIKLAMA",  "olcu_br1",       "br1_payda",      "br2_payda",     "stok_durum",
-    "stok_durum1",   "stok_durum2",    "TSTOKDURUM",     "GIRISMIK",      "CIKISMIK",
-    "stok_bakiye",   "stok_bakiye1",   "stok_bakiye2",   "stok_bakiye3",  "KAMPANYA",
-    "DOV_FIAT",      "DOVIZ_ACIKLAMA", "LISTE_FIAT",     "STOKPUAN",      "STOKPUANDEGER",
-    "oran1",         "oran2",          "oran3",          "oran4",         "ORAN5",
-    "ORAN6",         "ORAN7",          "netmaliyet",     "KDVNETMALIYET", "sizin_fiat",
-    "raf_kodu",      "ORJINAL_KOD",    "KULL1S",         "LISTE_FIATKDV", "KDV_ORANI",
-    "KAMPANYA_FIAT", "KAMPANYA_ACIKLAMA"};
+    "IMG",           "STOK_IMG",     "stok_kodu",     "stok_adi",
+    "STOKNOT",       "uretici_kodu", "Marka",         "ACIKLAMA",
+    "ACIKLAMA1",     "ACIKLAMA2",    "STOKICON",      "arac_marka",
+    "muadil",        "muadil_kod",   "tamamlayici",   "KMP_ACIKLAMA",
+    "olcu_br1",      "br1_payda",    "br2_payda",     "stok_durum",
+    "stok_durum1",   "stok_durum2",  "TSTOKDURUM",    "GIRISMIK",
+    "CIKISMIK",      "stok_bakiye",  "stok_bakiye1",  "stok_bakiye2",
+    "stok_bakiye3",  "KAMPANYA",     "DOV_FIAT",      "DOVIZ_ACIKLAMA",
+    "LISTE_FIAT",    "STOKPUAN",     "STOKPUANDEGER", "oran1",
+    "oran2",         "oran3",        "oran4",         "ORAN5",
+    "ORAN6",         "ORAN7",        "netmaliyet",    "KDVNETMALIYET",
+    "sizin_fiat",    "raf_kodu",     "ORJINAL_KOD",   "KULL1S",
+    "LISTE_FIATKDV", "KDV_ORANI",    "KAMPANYA_FIAT", "KAMPANYA_ACIKLAMA"};
 
 struct Product
 {
@@ -64,8 +66,8 @@ const Product products[] = {
      "RENAULT", "MEGANE", 800, 20, 7, "", 1, 0, ""}, // 3YOL
     {"OZG-0003", "YAĞ FİLTRESİ FORD FOCUS", "ÖZGÜR OTO", "Y-778", "FLT", "FLT01", "YAN", "FORD",
      "FOCUS", 200, 10, 0, "A", 1, 1, ""}, // 3ARA
-    {"BSC-0004", "FREN DİSKİ TOFAŞ ŞAHİN", "BOSCH", "0 986 478 555", "FRN", "FRN02", "ORJ",
-     "TOFAŞ", "ŞAHİN", 500, 20, 9, "S", 1, 0, ""}, // 4SU
+    {"BSC-0004", "FREN DİSKİ TOFAŞ ŞAHİN", "BOSCH", "0 986 478 555", "FRN", "FRN02", "ORJ", "TOFAŞ",
+     "ŞAHİN", 500, 20, 9, "S", 1, 0, ""}, // 4SU
     {"VLO-0005", "FREN DİSKİ TOFAŞ ŞAHİN", "VALEO", "V55555", "FRN", "FRN02", "YAN", "TOFAŞ",
      "ŞAHİN", 450, 20, 9, "", 1, 0, ""}, // 3MAL
     {"OZG-0006", "POLEN FİLTRESİ FORD FOCUS", "ÖZGÜR OTO", "P-9", "FLT", "FLT01", "", "FORD",
@@ -165,9 +167,9 @@ void TestSearchProcedures::addProduct(const Product &p)
             {"TEDARIK", QString::fromUtf8(p.supply)},
             {"AKTIF", p.active},
             {"YENI", p.isNew},
-            {"ARAMA", server::productSearchText(code, QString::fromUtf8(p.name),
-                                                QString::fromUtf8(p.maker),
-                                                QString::fromUtf8(p.brand), oems)}});
+            {"ARAMA",
+             server::productSearchText(code, QString::fromUtf8(p.name), QString::fromUtf8(p.maker),
+                                       QString::fromUtf8(p.brand), oems)}});
     insert(QStringLiteral("INSERT INTO tb_stokarac (STOK_KODU, ARAC_MARKA, ARAC_MODEL) "
                           "VALUES (:KOD, :MARKA, :MODEL)"),
            {{"KOD", code},
@@ -184,7 +186,10 @@ void TestSearchProcedures::addStock(const QString &code, int warehouse, double b
 {
     insert(QStringLiteral("INSERT INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE, KRITIK, "
                           "YOLDAKI, MALKABUL) VALUES (:KOD, :DEPO, :BAKIYE, 5, :YOL, :MAL)"),
-           {{"KOD", code}, {"DEPO", warehouse}, {"BAKIYE", balance}, {"YOL", yolda},
+           {{"KOD", code},
+            {"DEPO", warehouse},
+            {"BAKIYE", balance},
+            {"YOL", yolda},
             {"MAL", receiving}});
 }
 
@@ -205,9 +210,10 @@ void TestSearchProcedures::initTestCase()
     m_db->open();
 
     // Accounts: C1 with discounts 1, 2, 3 and 7 and condition K1; C2 without discounts.
-    insert("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, KOSUL_KODU, CARI_ISK1, CARI_ISK2, "
-           "CARI_ISK3, CARI_ISK7, kl_carpan) VALUES "
-           "('C1', 'BİRİNCİ OTO', 'K1', 10, 5, 0, 2, 1.25), ('C2', 'İKİNCİ OTO', '', 0, 0, 0, 0, 0)");
+    insert(
+        "INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, KOSUL_KODU, CARI_ISK1, CARI_ISK2, "
+        "CARI_ISK3, CARI_ISK7, kl_carpan) VALUES "
+        "('C1', 'BİRİNCİ OTO', 'K1', 10, 5, 0, 2, 1.25), ('C2', 'İKİNCİ OTO', '', 0, 0, 0, 0, 0)");
     insert("INSERT INTO tb_kosuliskonto (KOSUL_KODU, MARKA, ISK4, ISK5) VALUES "
            "('K1', '', 5, 0), ('K1', 'BOSCH', 20, 3)");
     insert("INSERT INTO tb_depo (DEPO_KODU, DEPO_ADI, SIRA) VALUES "
@@ -237,15 +243,15 @@ void TestSearchProcedures::initTestCase()
            ":BIR), ('BSC-0001', 'BSC-0001_2.jpg', :IKI)",
            {{"BIR", QByteArray::fromHex("FFD8FFE0")}, {"IKI", QByteArray::fromHex("FFD8FFE1")}});
 
-    addStock("BSC-0001", 1, 50);     // 1VAR
-    addStock("BSC-0001", 2, 3);      // 2KRT; no row in warehouse 3
-    addStock("VLO-0002", 1, 0, 20);  // 3YOL
+    addStock("BSC-0001", 1, 50);      // 1VAR
+    addStock("BSC-0001", 2, 3);       // 2KRT; no row in warehouse 3
+    addStock("VLO-0002", 1, 0, 20);   // 3YOL
     addStock("VLO-0005", 1, 0, 0, 4); // 3MAL
-    addStock("VLO-0005", 2, 7);      // 1VAR
-    addStock("VLO-0005", 3, 5);      // 2KRT (at the critical level)
-    addStock("OZG-0006", 1, 2);      // 2KRT
-    addStock("BSC-0007", 1, 10);     // 1VAR
-    addStock("ŞHN-0008", 1, 0);      // 5YOK
+    addStock("VLO-0005", 2, 7);       // 1VAR
+    addStock("VLO-0005", 3, 5);       // 2KRT (at the critical level)
+    addStock("OZG-0006", 1, 2);       // 2KRT
+    addStock("BSC-0007", 1, 10);      // 1VAR
+    addStock("ŞHN-0008", 1, 0);       // 5YOK
 
     // Campaigns: a percentage campaign, a net-price campaign, one that has ended.
     const QDate today = QDate::currentDate();
@@ -291,11 +297,11 @@ void TestSearchProcedures::cleanupTestCase()
 
 db::ResultSet TestSearchProcedures::list(const QVariantMap &criteria, const QString &procedure)
 {
-    QVariantMap values = {{"METIN", ""},     {"MARKA", ""},     {"CARIKOD", "C1"},
-                          {"ANAGRUP", ""},   {"ALTGRUP1", ""},  {"ALTGRUP2", ""},
-                          {"ARACMARKA", ""}, {"ARACMODEL", ""}, {"MUADIL", ""},
-                          {"TAMAMLAYICI", ""}, {"STOKDURUM", ""}, {"KMP", false},
-                          {"YENI", false},   {"ISPLASIYER", false}};
+    QVariantMap values = {{"METIN", ""},       {"MARKA", ""},        {"CARIKOD", "C1"},
+                          {"ANAGRUP", ""},     {"ALTGRUP1", ""},     {"ALTGRUP2", ""},
+                          {"ARACMARKA", ""},   {"ARACMODEL", ""},    {"MUADIL", ""},
+                          {"TAMAMLAYICI", ""}, {"STOKDURUM", ""},    {"KMP", false},
+                          {"YENI", false},     {"ISPLASIYER", false}};
     for (auto it = criteria.constBegin(); it != criteria.constEnd(); ++it)
         values.insert(it.key(), it.value());
     db::Params params;
@@ -369,8 +375,8 @@ void TestSearchProcedures::stockStatusPerWarehouse_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("statuses");
     QTest::addColumn<QList<double>>("balances");
-    QTest::newRow("stock, critical, no row") << "BSC-0001" << QStringList{"1VAR", "2KRT", "5YOK"}
-                                             << QList<double>{50, 3, 0, 53};
+    QTest::newRow("stock, critical, no row")
+        << "BSC-0001" << QStringList{"1VAR", "2KRT", "5YOK"} << QList<double>{50, 3, 0, 53};
     QTest::newRow("on the way") << "VLO-0002" << QStringList{"3YOL", "5YOK", "5YOK"}
                                 << QList<double>{0, 0, 0, 0};
     QTest::newRow("call us") << "OZG-0003" << QStringList{"3ARA", "3ARA", "3ARA"}
@@ -462,22 +468,23 @@ void TestSearchProcedures::criteriaNarrowTheList_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("supplier") << QVariantMap{{"MARKA", "BOSCH"}}
                               << QStringList{"BSC-0001", "BSC-0004"};
-    QTest::newRow("supplier, other case") << QVariantMap{{"MARKA", "bosch"}}
-                                          << QStringList{"BSC-0001", "BSC-0004"};
+    QTest::newRow("supplier, other case")
+        << QVariantMap{{"MARKA", "bosch"}} << QStringList{"BSC-0001", "BSC-0004"};
     QTest::newRow("supplier, Turkish letters folded")
         << QVariantMap{{"MARKA", "ozgur oto"}} << QStringList{"OZG-0003", "OZG-0006"};
     QTest::newRow("main category") << QVariantMap{{"ANAGRUP", "FRN%"}}
                                    << QStringList{"BSC-0001", "BSC-0004", "VLO-0002", "VLO-0005"};
-    QTest::newRow("sub-category 1") << QVariantMap{{"ALTGRUP1", "FRN01"}}
-                                    << QStringList{"BSC-0001", "VLO-0002"};
-    QTest::newRow("sub-category 2") << QVariantMap{{"ALTGRUP2", "ORJ"}}
-                                    << QStringList{"BSC-0001", "BSC-0004"};
-    QTest::newRow("main and sub-category 2") << QVariantMap{{"ANAGRUP", "FLT%"}, {"ALTGRUP2", "YAN"}}
-                                             << QStringList{"OZG-0003"};
+    QTest::newRow("sub-category 1")
+        << QVariantMap{{"ALTGRUP1", "FRN01"}} << QStringList{"BSC-0001", "VLO-0002"};
+    QTest::newRow("sub-category 2")
+        << QVariantMap{{"ALTGRUP2", "ORJ"}} << QStringList{"BSC-0001", "BSC-0004"};
+    QTest::newRow("main and sub-category 2")
+        << QVariantMap{{"ANAGRUP", "FLT%"}, {"ALTGRUP2", "YAN"}} << QStringList{"OZG-0003"};
     QTest::newRow("vehicle make") << QVariantMap{{"ARACMARKA", "RENAULT"}}
                                   << QStringList{"BSC-0001", "VLO-0002"};
     QTest::newRow("vehicle make and model")
-        << QVariantMap{{"ARACMARKA", "RENAULT"}, {"ARACMODEL", "MEGANE"}} << QStringList{"VLO-0002"};
+        << QVariantMap{{"ARACMARKA", "RENAULT"}, {"ARACMODEL", "MEGANE"}}
+        << QStringList{"VLO-0002"};
     QTest::newRow("vehicle model, Turkish")
         << QVariantMap{{"ARACMARKA", "TOFAŞ"}, {"ARACMODEL", "ŞAHİN"}}
         << QStringList{"BSC-0004", "VLO-0005"};
@@ -491,14 +498,14 @@ void TestSearchProcedures::criteriaNarrowTheList_data()
         << QVariantMap{{"TAMAMLAYICI", " ('ÞHN-0008')"}} << QStringList{"ŞHN-0008"};
     QTest::newRow("complementary, quote in a code")
         << QVariantMap{{"TAMAMLAYICI", "('O''Z', 'VLO-0005')"}} << QStringList{"VLO-0005"};
-    QTest::newRow("complementary, empty list") << QVariantMap{{"TAMAMLAYICI", "()"}}
-                                               << QStringList();
+    QTest::newRow("complementary, empty list")
+        << QVariantMap{{"TAMAMLAYICI", "()"}} << QStringList();
     QTest::newRow("campaign") << QVariantMap{{"KMP", true}} << QStringList{"BSC-0001", "OZG-0003"};
     QTest::newRow("new products") << QVariantMap{{"YENI", true}} << QStringList{"OZG-0003"};
     QTest::newRow("text and supplier") << QVariantMap{{"METIN", "FREN"}, {"MARKA", "VALEO"}}
                                        << QStringList{"VLO-0002", "VLO-0005"};
-    QTest::newRow("text and campaign") << QVariantMap{{"METIN", "FREN"}, {"KMP", true}}
-                                       << QStringList{"BSC-0001"};
+    QTest::newRow("text and campaign")
+        << QVariantMap{{"METIN", "FREN"}, {"KMP", true}} << QStringList{"BSC-0001"};
     QTest::newRow("withdrawn product, dealer") << QVariantMap{{"METIN", "HAVA"}} << QStringList();
     QTest::newRow("withdrawn product, representative")
         << QVariantMap{{"METIN", "HAVA"}, {"ISPLASIYER", true}} << QStringList{"BSC-0007"};
@@ -515,15 +522,22 @@ void TestSearchProcedures::purchaseMarker_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("marker");
-    QTest::newRow("this year, last year, basket") << "BSC-0001" << "123";
-    QTest::newRow("last year; a supplier order and another account do not count")
-        << "VLO-0002" << "2";
-    QTest::newRow("basket; another account's purchase does not count") << "OZG-0003" << "3";
-    QTest::newRow("this year and last year") << "BSC-0004" << "12";
-    QTest::newRow("this year and basket") << "VLO-0005" << "13";
-    QTest::newRow("last year and basket") << "OZG-0006" << "23";
-    QTest::newRow("this year") << "BSC-0007" << "1";
-    QTest::newRow("three years ago only") << "ŞHN-0008" << "";
+    QTest::newRow("this year, last year, basket") << "BSC-0001"
+                                                  << "123";
+    QTest::newRow("last year; a supplier order and another account do not count") << "VLO-0002"
+                                                                                  << "2";
+    QTest::newRow("basket; another account's purchase does not count") << "OZG-0003"
+                                                                       << "3";
+    QTest::newRow("this year and last year") << "BSC-0004"
+                                             << "12";
+    QTest::newRow("this year and basket") << "VLO-0005"
+                                          << "13";
+    QTest::newRow("last year and basket") << "OZG-0006"
+                                          << "23";
+    QTest::newRow("this year") << "BSC-0007"
+                               << "1";
+    QTest::newRow("three years ago only") << "ŞHN-0008"
+                                          << "";
 }
 
 void TestSearchProcedures::purchaseMarker()
@@ -569,11 +583,18 @@ void TestSearchProcedures::equivalentsAndComplementaryMarkers_data()
     QTest::addColumn<QString>("equivalents");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("complementary");
-    QTest::newRow("equivalent without stock; complementary")
-        << "BSC-0001" << "2" << "7" << 1;
-    QTest::newRow("equivalent in stock; alone in its group") << "VLO-0002" << "1" << "7" << 0;
-    QTest::newRow("no equivalents; complementary") << "OZG-0003" << "0" << "" << 1;
-    QTest::newRow("equivalent in stock in another warehouse") << "BSC-0004" << "1" << "9" << 0;
+    QTest::newRow("equivalent without stock; complementary") << "BSC-0001"
+                                                             << "2"
+                                                             << "7" << 1;
+    QTest::newRow("equivalent in stock; alone in its group") << "VLO-0002"
+                                                             << "1"
+                                                             << "7" << 0;
+    QTest::newRow("no equivalents; complementary") << "OZG-0003"
+                                                   << "0"
+                                                   << "" << 1;
+    QTest::newRow("equivalent in stock in another warehouse") << "BSC-0004"
+                                                              << "1"
+                                                              << "9" << 0;
 }
 
 void TestSearchProcedures::equivalentsAndComplementaryMarkers()
@@ -598,8 +619,8 @@ void TestSearchProcedures::withoutCriteria()
     QCOMPARE(list({{"METIN", "  -. "}, {"MARKA", " "}}).rowCount(), 0);
     // The blank stock-status item is a criterion that keeps every status.
     QCOMPARE(codesOf(list({{"STOKDURUM", " "}})),
-             QStringList({"BSC-0001", "BSC-0004", "OZG-0003", "OZG-0006", "VLO-0002",
-                          "VLO-0005", "ŞHN-0008"}));
+             QStringList({"BSC-0001", "BSC-0004", "OZG-0003", "OZG-0006", "VLO-0002", "VLO-0005",
+                          "ŞHN-0008"}));
     QCOMPARE(list({{"STOKDURUM", " "}, {"ISPLASIYER", true}}).rowCount(), 8);
 }
 
@@ -629,8 +650,8 @@ void TestSearchProcedures::lookups_data()
     QTest::newRow("models") << "EXEC ap_AracModel :MARKA" << QVariantMap{{"MARKA", "RENAULT"}}
                             << QStringList{"ARAC_MODEL"} << "CLIO | MEGANE";
     QTest::newRow("models of an unknown make")
-        << "EXEC ap_AracModel :MARKA" << QVariantMap{{"MARKA", "YOK"}}
-        << QStringList{"ARAC_MODEL"} << "";
+        << "EXEC ap_AracModel :MARKA" << QVariantMap{{"MARKA", "YOK"}} << QStringList{"ARAC_MODEL"}
+        << "";
     QTest::newRow("main categories")
         << "EXEC ap_AnaKategori" << QVariantMap() << QStringList{"KATEGORI_KODU", "KATEGORI_ADI"}
         << "FLT; FİLTRELER | FRN; FREN SİSTEMİ";
@@ -647,9 +668,9 @@ void TestSearchProcedures::lookups_data()
     QTest::newRow("short note") << "EXEC ap_GetStokBilgi :STOKKODU"
                                 << QVariantMap{{"STOKKODU", "BSC-0001"}} << QStringList{"BILGI"}
                                 << "Çift olarak değiştiriniz.";
-    QTest::newRow("no short note") << "EXEC ap_GetStokBilgi :STOKKODU"
-                                   << QVariantMap{{"STOKKODU", "VLO-0002"}}
-                                   << QStringList{"BILGI"} << "";
+    QTest::newRow("no short note")
+        << "EXEC ap_GetStokBilgi :STOKKODU" << QVariantMap{{"STOKKODU", "VLO-0002"}}
+        << QStringList{"BILGI"} << "";
     QTest::newRow("supplier stock, representative")
         << "EXEC ap_TedarikciStokAciklama :STOKKODU,:PLASIYERMI"
         << QVariantMap{{"STOKKODU", "BSC-0004"}, {"PLASIYERMI", true}} << QStringList{"ACIKLAMA"}
@@ -752,31 +773,31 @@ void TestSearchProcedures::demoDataServesTheSearchPage()
             .value(0, 0)
             .toString();
     QVERIFY(!bought.isEmpty());
-    db::Params params = {{"METIN", bought}, {"MARKA", ""}, {"CARIKOD", account},
-                         {"ANAGRUP", ""}, {"ALTGRUP1", ""}, {"ALTGRUP2", ""},
-                         {"ARACMARKA", ""}, {"ARACMODEL", ""}, {"MUADIL", ""},
-                         {"TAMAMLAYICI", ""}, {"STOKDURUM", ""}, {"KMP", false},
-                         {"YENI", false}, {"ISPLASIYER", false}};
-    const db::ResultSet rows =
-        demo.query(QString::fromLatin1(listCall).arg("ap_ListeNew"), params);
+    db::Params params = {{"METIN", bought},   {"MARKA", ""},        {"CARIKOD", account},
+                         {"ANAGRUP", ""},     {"ALTGRUP1", ""},     {"ALTGRUP2", ""},
+                         {"ARACMARKA", ""},   {"ARACMODEL", ""},    {"MUADIL", ""},
+                         {"TAMAMLAYICI", ""}, {"STOKDURUM", ""},    {"KMP", false},
+                         {"YENI", false},     {"ISPLASIYER", false}};
+    const db::ResultSet rows = demo.query(QString::fromLatin1(listCall).arg("ap_ListeNew"), params);
     QCOMPARE(rows.value(0, "stok_kodu").toString(), bought);
     QCOMPARE(rows.value(0, "STOKICON").toString(), QStringLiteral("123"));
     QVERIFY(rows.value(0, "netmaliyet").toDouble() > 0);
 
     // The statements of the grid's panels and hints find demo rows.
-    QCOMPARE(demo.query("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID",
-                        {{"DOVIZ_ID", 2}})
-                 .value(0, 0)
-                 .toDouble(),
-             35.10);
+    QCOMPARE(
+        demo.query("SELECT DOVIZ_DEGER FROM TB_DOVIZ WHERE DOVIZ_ID = :DOVIZ_ID", {{"DOVIZ_ID", 2}})
+            .value(0, 0)
+            .toDouble(),
+        35.10);
     const QString noted = demo.query("SELECT STOK_KODU FROM TBLSTOKBIL").value(0, 0).toString();
-    QVERIFY(!demo.query("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU",
-                        {{"STOKKODU", noted}})
-                 .value(0, 0)
-                 .toString()
-                 .isEmpty());
-    const QString onOrder =
-        demo.query("SELECT STOK_KODU FROM TBLSIPATRA WHERE STHAR_GCKOD = 'G'").value(0, 0).toString();
+    QVERIFY(
+        !demo.query("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU", {{"STOKKODU", noted}})
+             .value(0, 0)
+             .toString()
+             .isEmpty());
+    const QString onOrder = demo.query("SELECT STOK_KODU FROM TBLSIPATRA WHERE STHAR_GCKOD = 'G'")
+                                .value(0, 0)
+                                .toString();
     const db::ResultSet supplierOrders = demo.query(
         "SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT) FROM TBLSIPATRA WHERE "
         "(TBLSIPATRA.SUBE_KODU = 0)\n"

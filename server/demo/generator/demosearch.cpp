@@ -28,10 +28,10 @@ struct OrderWriter
                  {"SUBE_KODU", "FTIRSIP", "FATIRS_NO", "CARI_KODU", "TARIH", "TIPI", "PLA_KODU",
                   "BRUTTUTAR", "KDV", "GENELTOPLAM"})
         , line(context.erp, "TBLSIPATRA",
-               {"FISNO", "STOK_KODU", "STHAR_TARIH", "STHAR_TESTAR", "STHAR_GCMIK",
-                "STHAR_GCMIK2", "FIRMA_DOVTUT", "STHAR_HTUR", "STHAR_GCKOD", "STHAR_FTIRSIP",
-                "STRA_SIPKONT", "STHAR_BF", "STHAR_NF", "STHAR_KDV", "STHAR_CARIKOD",
-                "STHAR_ACIKLAMA", "KOSULKODU"})
+               {"FISNO", "STOK_KODU", "STHAR_TARIH", "STHAR_TESTAR", "STHAR_GCMIK", "STHAR_GCMIK2",
+                "FIRMA_DOVTUT", "STHAR_HTUR", "STHAR_GCKOD", "STHAR_FTIRSIP", "STRA_SIPKONT",
+                "STHAR_BF", "STHAR_NF", "STHAR_KDV", "STHAR_CARIKOD", "STHAR_ACIKLAMA",
+                "KOSULKODU"})
     {
     }
 
@@ -115,8 +115,7 @@ INSERT INTO TB_KATALOG (katalogisim, katalogadres, SIRA, AKTIF) VALUES
     // ("23"), sample 9 both years ("12"), sample 12 last year ("2"), sample 15 this year ("1").
     // The account's other orders may add a digit here and there.
     const DemoAccount &first = context.accounts.front();
-    orders.write(first, lastYearDay(120), {samples[0], samples[3], samples[9], samples[12]},
-                 false);
+    orders.write(first, lastYearDay(120), {samples[0], samples[3], samples[9], samples[12]}, false);
     orders.write(first, context.day(0, 8), {samples[0], samples[9], samples[15]}, true);
 
     // A closed order of last year for the next five accounts.
