@@ -4,8 +4,9 @@
 //   bench_search [--products N] [--fresh]
 // The catalogues are generated once into build/<preset>/bench-data/search-<N> (a temporary
 // folder there first) and reused; --fresh generates them again. Prints per catalogue:
-//   search_<size>_text, _rows, _ap_liste_ms, _ap_listenew_ms, _like_scan_ms (medians) and
-//   _index_vs_like_ratio.
+//   search_<size>_text, _rows, _ap_liste_ms, _ap_listenew_ms, _like_scan_ms (medians),
+//   _index_vs_like_ratio, and for a long list (every product for RENAULT CLIO) _vehicle_rows and
+//   _vehicle_ap_liste_ms.
 
 #include "server/demo/generator/demogenerator.h"
 #include "server/src/procedurecall.h"
@@ -76,7 +77,8 @@ QString catalogue(int products, bool fresh)
     return folder;
 }
 
-db::Params listParams(const QString &text)
+db::Params listParams(const QString &text, const QString &make = QString(),
+                      const QString &model = QString())
 {
     return {{QStringLiteral("METIN"), text},
             {QStringLiteral("MARKA"), QString()},
@@ -84,8 +86,8 @@ db::Params listParams(const QString &text)
             {QStringLiteral("ANAGRUP"), QString()},
             {QStringLiteral("ALTGRUP1"), QString()},
             {QStringLiteral("ALTGRUP2"), QString()},
-            {QStringLiteral("ARACMARKA"), QString()},
-            {QStringLiteral("ARACMODEL"), QString()},
+            {QStringLiteral("ARACMARKA"), make},
+            {QStringLiteral("ARACMODEL"), model},
             {QStringLiteral("MUADIL"), QString()},
             {QStringLiteral("TAMAMLAYICI"), QString()},
             {QStringLiteral("STOKDURUM"), QString()},
@@ -95,11 +97,10 @@ db::Params listParams(const QString &text)
 }
 
 // Median milliseconds of `runs` calls after one warm-up call; the rows of the last call.
-double medianMs(db::Connection &connection, const QString &procedure, const QString &text, int runs,
-                db::ResultSet *rows)
+double medianMs(db::Connection &connection, const QString &procedure, const db::Params &params,
+                int runs, db::ResultSet *rows)
 {
     const QString statement = QString::fromLatin1(listCall).arg(procedure);
-    const db::Params params = listParams(text);
     *rows = connection.query(statement, params);
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
@@ -140,11 +141,17 @@ void measure(int products, bool fresh)
     db::ResultSet indexed;
     db::ResultSet catalogueView;
     db::ResultSet scanned;
-    const double indexMs = medianMs(connection, QStringLiteral("ap_Liste"), text, 11, &indexed);
+    const db::Params params = listParams(text);
+    const double indexMs = medianMs(connection, QStringLiteral("ap_Liste"), params, 11, &indexed);
     const double catalogueMs =
-        medianMs(connection, QStringLiteral("ap_ListeNew"), text, 11, &catalogueView);
+        medianMs(connection, QStringLiteral("ap_ListeNew"), params, 11, &catalogueView);
     const double scanMs =
-        medianMs(connection, QString::fromLatin1(scanProcedure), text, 5, &scanned);
+        medianMs(connection, QString::fromLatin1(scanProcedure), params, 5, &scanned);
+    // A long list: every product for one vehicle.
+    db::ResultSet vehicle;
+    const double vehicleMs = medianMs(
+        connection, QStringLiteral("ap_Liste"),
+        listParams(QString(), QStringLiteral("RENAULT"), QStringLiteral("CLIO")), 3, &vehicle);
     if (scanned.rows() != indexed.rows())
         std::fprintf(stderr, "search_%s: the scan and the index found different rows\n",
                      qPrintable(sizeLabel(products)));
@@ -156,6 +163,8 @@ void measure(int products, bool fresh)
     std::printf("search_%s_ap_listenew_ms: %.2f\n", label.constData(), catalogueMs);
     std::printf("search_%s_like_scan_ms: %.2f\n", label.constData(), scanMs);
     std::printf("search_%s_index_vs_like_ratio: %.1f\n", label.constData(), scanMs / indexMs);
+    std::printf("search_%s_vehicle_rows: %d\n", label.constData(), vehicle.rowCount());
+    std::printf("search_%s_vehicle_ap_liste_ms: %.1f\n", label.constData(), vehicleMs);
     std::fflush(stdout);
 }
 
