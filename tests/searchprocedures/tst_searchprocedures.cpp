@@ -124,6 +124,7 @@ private slots:
     void lookups();
     void badParameters_data();
     void badParameters();
+    void searchLogTakesTheClientsRow();
     void demoDataServesTheSearchPage();
 
 private:
@@ -750,6 +751,27 @@ void TestSearchProcedures::badParameters()
     QFETCH(QVariantMap, criteria);
     QFETCH(QString, message);
     QCOMPARE(errorOf([&] { list(criteria); }), message);
+}
+
+void TestSearchProcedures::searchLogTakesTheClientsRow()
+{
+    const int written =
+        m_db->execute("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE)\n"
+                      "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)",
+                      {{"KULLID", "C1"},
+                       {"TERMINALNO", 2},
+                       {"KISIT1", "[Hızlı Arama]->{FİLTRE} [Kampanya]->{x} "},
+                       {"SONUC", 3},
+                       {"AKTIFSURE", 75.0}});
+    QCOMPARE(written, 1);
+    const db::ResultSet row =
+        m_db->query("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE, ZAMANI FROM TB_ARAMA "
+                    "WHERE KULLID = 'C1'");
+    QCOMPARE(row.rowCount(), 1);
+    QCOMPARE(row.value(0, "KISIT1").toString(),
+             QStringLiteral("[Hızlı Arama]->{FİLTRE} [Kampanya]->{x} "));
+    QCOMPARE(row.value(0, "AKTIFSURE").toDouble(), 75.0);
+    QVERIFY(row.value(0, "ZAMANI").toDateTime().isValid()); // filled by the database
 }
 
 void TestSearchProcedures::demoDataServesTheSearchPage()
