@@ -58,8 +58,8 @@ db::ResultSet products()
                     QDateTime(QDate(2023, 12, 24), QTime(0, 0)), u"E"_qs});
     rows.appendRow({u"B-10"_qs, u"Debriyaj seti"_qs, 300.0, -3.0, u"1VAR"_qs, 1,
                     QDateTime(QDate(2024, 1, 15), QTime(0, 0)), u"H"_qs});
-    rows.appendRow({u"C-5"_qs, u"Cam sileceği"_qs, QVariant(), 4.0, QVariant(), 0, QVariant(),
-                    u"H"_qs});
+    rows.appendRow(
+        {u"C-5"_qs, u"Cam sileceği"_qs, QVariant(), 4.0, QVariant(), 0, QVariant(), u"H"_qs});
     return rows;
 }
 
@@ -71,15 +71,15 @@ QList<GridColumn> productColumns()
                                          u"LİSTE FİYATI"_qs, u",0.00 TL;-,0.00 TL"_qs);
     price.background = QColor(0xCD, 0xCD, 0xCD);
     price.bold = true;
-    GridColumn balance = GridColumn::number(u"grdTestBakiye"_qs, u"stok_bakiye"_qs,
-                                            u"Bakiye"_qs, u",0.;-,0."_qs);
+    GridColumn balance =
+        GridColumn::number(u"grdTestBakiye"_qs, u"stok_bakiye"_qs, u"Bakiye"_qs, u",0.;-,0."_qs);
     GridColumn status = GridColumn::marker(u"grdTestStokDurumu"_qs, u"stok_durum"_qs,
                                            u"Stok Durumu"_qs, stockMarkers());
-    GridColumn campaign = GridColumn::marker(u"grdTestKampanya"_qs, u"KAMPANYA"_qs, u"KMP"_qs,
-                                             campaignMarkers());
+    GridColumn campaign =
+        GridColumn::marker(u"grdTestKampanya"_qs, u"KAMPANYA"_qs, u"KMP"_qs, campaignMarkers());
     GridColumn date = GridColumn::date(u"grdTestTarih"_qs, u"KAYIT_TARIHI"_qs, u"Tarih"_qs);
-    GridColumn tick = GridColumn::checkBox(u"grdTestOnay"_qs, u"onay"_qs, u"Onay"_qs, u"E"_qs,
-                                           u"H"_qs);
+    GridColumn tick =
+        GridColumn::checkBox(u"grdTestOnay"_qs, u"onay"_qs, u"Onay"_qs, u"E"_qs, u"H"_qs);
     tick.editable = true;
     return {code, name, price, balance, status, campaign, date, tick};
 }
@@ -485,8 +485,8 @@ void TestGrid::footerLeavesLastRowReachable()
     Fixture f;
     db::ResultSet many(products().columns());
     for (int i = 0; i < 200; ++i)
-        many.appendRow({QString::number(i), u"Parça"_qs, double(i), 1.0, u"1VAR"_qs, 0,
-                        QVariant(), u"H"_qs});
+        many.appendRow(
+            {QString::number(i), u"Parça"_qs, double(i), 1.0, u"1VAR"_qs, 0, QVariant(), u"H"_qs});
     f.grid.setResultSet(many);
     f.grid.setFooterItems({FooterItem::count(u"grdTestStokKodu"_qs)});
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
@@ -679,11 +679,12 @@ void TestGrid::pictures()
     rows.appendRow({u"P-1"_qs, pngBytes(QSize(400, 200), Qt::darkCyan)});
     rows.appendRow({u"P-2"_qs, QByteArray("bozuk resim")});
     rows.appendRow({u"P-3"_qs, QVariant()});
-    grid.setColumns({GridColumn::text(u"grdKod"_qs, u"STOK_KODU"_qs, u"Kod"_qs),
-                     GridColumn::picture(u"grdResim"_qs, u"STOK_IMG"_qs, u"Resim"_qs,
-                                         QSize(200, 100))});
+    grid.setColumns(
+        {GridColumn::text(u"grdKod"_qs, u"STOK_KODU"_qs, u"Kod"_qs),
+         GridColumn::picture(u"grdResim"_qs, u"STOK_IMG"_qs, u"Resim"_qs, QSize(200, 100))});
     grid.setResultSet(rows);
-    const QPixmap thumbnail = grid.gridModel()->index(0, 1).data(Qt::DecorationRole).value<QPixmap>();
+    const QPixmap thumbnail =
+        grid.gridModel()->index(0, 1).data(Qt::DecorationRole).value<QPixmap>();
     QCOMPARE(thumbnail.size(), QSize(200, 100));
     QCOMPARE(thumbnail.toImage().pixelColor(50, 50), QColor(Qt::darkCyan));
     QVERIFY(grid.gridModel()->index(1, 1).data(Qt::DecorationRole).isNull());

@@ -110,14 +110,13 @@ std::shared_ptr<IconMarkerMap> statusMarkers()
 db::ResultSet lines()
 {
     db::ResultSet rows({u"STOK_KODU"_qs, u"STOK_ADI"_qs, u"MIKTAR"_qs, u"TUTAR"_qs, u"TARIH"_qs,
-                        u"GIZLI"_qs, u"ONAY"_qs, u"STOK_DURUM"_qs, u"KAMPANYA"_qs,
-                        u"EKSTRA"_qs});
+                        u"GIZLI"_qs, u"ONAY"_qs, u"STOK_DURUM"_qs, u"KAMPANYA"_qs, u"EKSTRA"_qs});
     rows.appendRow({u"00123"_qs, u"Fren balatası"_qs, 5.0, 1234.5,
                     QDateTime(QDate(2024, 3, 1), QTime(0, 0)), u"g1"_qs, u"E"_qs, u"1VAR"_qs, 2,
                     u"x1"_qs});
     rows.appendRow({u"0042"_qs, u"Çamurluk"_qs, -2.0, -10.25,
-                    QDateTime(QDate(2023, 12, 24), QTime(14, 30)), u"g2"_qs, u"H"_qs,
-                    u"5YOK"_qs, 0, u"x2"_qs});
+                    QDateTime(QDate(2023, 12, 24), QTime(14, 30)), u"g2"_qs, u"H"_qs, u"5YOK"_qs, 0,
+                    u"x2"_qs});
     rows.appendRow({u"777"_qs, QVariant(), 0.0, QVariant(), QVariant(), u"g3"_qs, u"H"_qs,
                     QVariant(), QVariant(), u"x3"_qs});
     return rows;
@@ -127,17 +126,17 @@ QList<GridColumn> lineColumns()
 {
     GridColumn hidden = GridColumn::text(u"grdGizli"_qs, u"GIZLI"_qs, u"Gizli"_qs);
     hidden.visible = false;
-    return {GridColumn::text(u"grdStokKodu"_qs, u"STOK_KODU"_qs, u"Stok Kodu"_qs),
-            GridColumn::text(u"grdStokAdi"_qs, u"STOK_ADI"_qs, u"Stok Adı"_qs, 200),
-            GridColumn::number(u"grdMiktar"_qs, u"MIKTAR"_qs, u"Miktar"_qs, u",0.;-,0."_qs),
-            GridColumn::money(u"grdTutar"_qs, u"TUTAR"_qs, u"Tutar"_qs, u",0.00 TL;-,0.00 TL"_qs),
-            GridColumn::date(u"grdTarih"_qs, u"TARIH"_qs, u"Tarih"_qs),
-            hidden,
-            GridColumn::checkBox(u"grdOnay"_qs, u"ONAY"_qs, u"Onay"_qs, u"E"_qs, u"H"_qs),
-            GridColumn::marker(u"grdDurum"_qs, u"STOK_DURUM"_qs, u"Stok Durumu"_qs,
-                               statusMarkers()),
-            GridColumn::marker(u"grdKampanya"_qs, u"KAMPANYA"_qs, u"KMP"_qs,
-                               std::make_shared<IconMarkerMap>())};
+    return {
+        GridColumn::text(u"grdStokKodu"_qs, u"STOK_KODU"_qs, u"Stok Kodu"_qs),
+        GridColumn::text(u"grdStokAdi"_qs, u"STOK_ADI"_qs, u"Stok Adı"_qs, 200),
+        GridColumn::number(u"grdMiktar"_qs, u"MIKTAR"_qs, u"Miktar"_qs, u",0.;-,0."_qs),
+        GridColumn::money(u"grdTutar"_qs, u"TUTAR"_qs, u"Tutar"_qs, u",0.00 TL;-,0.00 TL"_qs),
+        GridColumn::date(u"grdTarih"_qs, u"TARIH"_qs, u"Tarih"_qs),
+        hidden,
+        GridColumn::checkBox(u"grdOnay"_qs, u"ONAY"_qs, u"Onay"_qs, u"E"_qs, u"H"_qs),
+        GridColumn::marker(u"grdDurum"_qs, u"STOK_DURUM"_qs, u"Stok Durumu"_qs, statusMarkers()),
+        GridColumn::marker(u"grdKampanya"_qs, u"KAMPANYA"_qs, u"KMP"_qs,
+                           std::make_shared<IconMarkerMap>())};
 }
 
 } // namespace
@@ -205,9 +204,9 @@ void TestSpreadsheet::saveToExcelWritesTypedCells()
     const Sheet sheet = readSheet(path(u"rapor.xlsx"_qs));
     QCOMPARE(sheet.rows.size(), 4);
     // Captions of the visible columns only.
-    QCOMPARE(sheet.texts(0), QStringList({u"Stok Kodu"_qs, u"Stok Adı"_qs, u"Miktar"_qs,
-                                          u"Tutar"_qs, u"Tarih"_qs, u"Onay"_qs,
-                                          u"Stok Durumu"_qs, u"KMP"_qs}));
+    QCOMPARE(sheet.texts(0),
+             QStringList({u"Stok Kodu"_qs, u"Stok Adı"_qs, u"Miktar"_qs, u"Tutar"_qs, u"Tarih"_qs,
+                          u"Onay"_qs, u"Stok Durumu"_qs, u"KMP"_qs}));
     // Rows in the order shown: amounts descending, the empty amount last.
     QCOMPARE(sheet.value(1, 0).toString(), u"00123"_qs);
     QCOMPARE(sheet.value(2, 0).toString(), u"0042"_qs);
@@ -254,9 +253,9 @@ void TestSpreadsheet::exportViewWritesEveryField()
 
     const Sheet sheet = readSheet(path(u"analiz.xlsx"_qs));
     // Every field of the result in its order: captions where a column shows it, else its name.
-    QCOMPARE(sheet.texts(0), QStringList({u"Stok Kodu"_qs, u"Stok Adı"_qs, u"Miktar"_qs,
-                                          u"Tutar"_qs, u"Tarih"_qs, u"Gizli"_qs, u"Onay"_qs,
-                                          u"Stok Durumu"_qs, u"KMP"_qs, u"EKSTRA"_qs}));
+    QCOMPARE(sheet.texts(0),
+             QStringList({u"Stok Kodu"_qs, u"Stok Adı"_qs, u"Miktar"_qs, u"Tutar"_qs, u"Tarih"_qs,
+                          u"Gizli"_qs, u"Onay"_qs, u"Stok Durumu"_qs, u"KMP"_qs, u"EKSTRA"_qs}));
     // Every row in the result's own order.
     QCOMPARE(sheet.rows.size(), 4);
     QCOMPARE(sheet.value(1, 0).toString(), u"00123"_qs);
@@ -273,8 +272,7 @@ void TestSpreadsheet::cancelWritesNothing()
     RecordingPresenter presenter;
     QVERIFY(!SaveToExcel(m_grid.get()));
     QCOMPARE(dialog.asked, 1);
-    QVERIFY(QDir(m_folder->path()).isEmpty(QDir::AllEntries | QDir::Hidden
-                                           | QDir::NoDotAndDotDot));
+    QVERIFY(QDir(m_folder->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     QVERIFY(presenter.messages().isEmpty());
 }
 
@@ -341,9 +339,9 @@ void TestSpreadsheet::failureIsShownAndLosesNothing()
     QVERIFY(!ExportViewToExcel(m_grid.get(), path(u"dolu.xls"_qs)));
     QCOMPARE(presenter.last().kind, 2);
     QVERIFY(QFileInfo(path(u"dolu.xlsx"_qs)).isDir());
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden
-                                              | QDir::NoDotAndDotDot),
-             QStringList({u"dolu.xlsx"_qs}));
+    QCOMPARE(
+        QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({u"dolu.xlsx"_qs}));
 }
 
 void TestSpreadsheet::longTextIsCutWithNotice()

@@ -6,8 +6,8 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {

@@ -92,9 +92,9 @@ void writeBare(XlsxBook &book, int row, int column, const QVariant &value)
     } else if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate) {
         const QDateTime dateTime = gridDateTime(value);
         if (dateTime.isValid()) {
-            book.writeDateTime(row, column, dateTime,
-                               book.numberFormat(dateTime.time() == QTime(0, 0) ? dateOnly
-                                                                                : dateAndTime));
+            book.writeDateTime(
+                row, column, dateTime,
+                book.numberFormat(dateTime.time() == QTime(0, 0) ? dateOnly : dateAndTime));
         }
     } else if (value.typeId() != QMetaType::QByteArray) {
         book.writeText(row, column, value.toString());
@@ -190,8 +190,8 @@ QString spreadsheetDateFormat(const QString &format)
             out += u'm';
         } else if (c == u'H') {
             out += u'h';
-        } else if ((c == u'A' || c == u'a') && i + 1 < format.size()
-                   && (format.at(i + 1) == u'P' || format.at(i + 1) == u'p')) {
+        } else if ((c == u'A' || c == u'a') && i + 1 < format.size() &&
+                   (format.at(i + 1) == u'P' || format.at(i + 1) == u'p')) {
             out += QStringLiteral("AM/PM");
             ++i;
         } else if (c == u'z' || c == u't') {
@@ -207,8 +207,7 @@ bool writeGridSheet(const DataGrid &grid, const QString &fileName, const SheetCo
                     QString *error, QString *notice)
 {
     const GridModel &model = *grid.gridModel();
-    const GridModel *detail = content.details && !content.allFields ? model.detailModel()
-                                                                    : nullptr;
+    const GridModel *detail = content.details && !content.allFields ? model.detailModel() : nullptr;
     // The grid's rows as shown, or for every field every row of the result in its own order.
     const int rows = content.allFields ? model.dataRowCount() : model.rowCount();
 
@@ -228,8 +227,8 @@ bool writeGridSheet(const DataGrid &grid, const QString &fileName, const SheetCo
     }
 
     XlsxBook book(fileName);
-    const QList<SheetColumn> columns = content.allFields ? fieldColumns(model, book)
-                                                         : shownColumns(grid, book);
+    const QList<SheetColumn> columns =
+        content.allFields ? fieldColumns(model, book) : shownColumns(grid, book);
     const QList<SheetColumn> details = detail ? detailColumns(grid, book) : QList<SheetColumn>();
     if (qMax(columns.size(), details.size() + 1) > XlsxBook::maxColumns) {
         *error = QStringLiteral("Tablonun sütunları Excel'in %1 sütunluk sınırını aşıyor; "

@@ -10,7 +10,7 @@ struct SheetContent
     // Every field and every row of the result, shown or not, in the result's own order; else
     // the visible columns and the rows as shown.
     bool allFields = false;
-    bool details = true;    // each row's detail rows below it (master-detail grids)
+    bool details = true; // each row's detail rows below it (master-detail grids)
 };
 
 // Writes a grid to an XLSX file: a header row of captions, then the rows in the order shown.

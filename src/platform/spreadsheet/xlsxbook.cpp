@@ -24,10 +24,9 @@ XlsxBook::XlsxBook(const QString &fileName, const QString &sheetName)
     , m_encoder(QStringEncoder::Utf8)
 {
     const QFileInfo target(fileName);
-    m_partName = target.absolutePath() + QStringLiteral("/.")
-                 + target.fileName()
-                 + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                  QLatin1Char('0'));
+    m_partName = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                 QStringLiteral(".%1.part")
+                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE;
@@ -114,9 +113,8 @@ void XlsxBook::writeText(int row, int column, const QString &text, lxw_format *f
     m_buffer.resize(m_encoder.requiredSpace(shown.size()) + 1);
     char *end = m_encoder.appendToBuffer(m_buffer.data(), shown);
     *end = '\0';
-    const lxw_error error =
-        worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), m_buffer.constData(),
-                               format);
+    const lxw_error error = worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                                   m_buffer.constData(), format);
     if (error && !m_firstError)
         m_firstError = error;
 }
@@ -137,8 +135,8 @@ void XlsxBook::writeDateTime(int row, int column, const QDateTime &value, lxw_fo
         return;
     const QDate date = value.date();
     const QTime time = value.time();
-    lxw_datetime cell = {date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                         time.second() + time.msec() / 1000.0};
+    lxw_datetime cell = {date.year(), date.month(),  date.day(),
+                         time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
     const lxw_error error =
         worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &cell, format);
     if (error && !m_firstError)

@@ -19,8 +19,7 @@ int SettingsColumnWidthStore::columnWidth(const QString &grid, const QString &co
     return qMax(0, m_settings->value(key(grid, column), 0).toInt());
 }
 
-void SettingsColumnWidthStore::setColumnWidth(const QString &grid, const QString &column,
-                                              int width)
+void SettingsColumnWidthStore::setColumnWidth(const QString &grid, const QString &column, int width)
 {
     m_settings->setValue(key(grid, column), width);
 }

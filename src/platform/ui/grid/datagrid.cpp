@@ -247,8 +247,8 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == horizontalHeader()->viewport()) {
         // Widths change by the user's hand only between a press and a release on the header.
-        if (event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonDblClick)
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
             m_userResizing = true;
         else if (event->type() == QEvent::MouseButtonRelease)
             m_userResizing = false;
@@ -322,8 +322,8 @@ void DataGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 void DataGrid::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && state() != EditingState) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        state() != EditingState) {
         if (currentIndex().isValid())
             emit enterPressed(currentIndex());
         event->accept();
@@ -339,8 +339,7 @@ QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
         return QTableView::moveCursor(cursorAction, modifiers);
     // Columns that cannot take the focus are stepped over.
     const QList<int> order = columnsInViewOrder(true);
-    const int step = (cursorAction == MoveRight) != (layoutDirection() == Qt::RightToLeft) ? 1
-                                                                                            : -1;
+    const int step = (cursorAction == MoveRight) != (layoutDirection() == Qt::RightToLeft) ? 1 : -1;
     for (int at = int(order.indexOf(current.column())) + step; at >= 0 && at < order.size();
          at += step) {
         if (isFocusable(order.at(at)))

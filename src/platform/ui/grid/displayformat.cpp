@@ -236,16 +236,16 @@ QString DisplayFormat::spreadsheetSection(const Section &section)
     QString number;
     if (section.grouping) {
         const int places = qMax(4, section.integerDigits);
-        number = QString(places - section.integerDigits, u'#')
-                 + QString(section.integerDigits, u'0');
+        number =
+            QString(places - section.integerDigits, u'#') + QString(section.integerDigits, u'0');
         number.insert(number.size() - 3, u',');
     } else {
-        number = section.integerDigits > 0 ? QString(section.integerDigits, u'0')
-                                           : QStringLiteral("#");
+        number =
+            section.integerDigits > 0 ? QString(section.integerDigits, u'0') : QStringLiteral("#");
     }
     if (section.maxDecimals > 0) {
-        number += u'.' + QString(section.minDecimals, u'0')
-                  + QString(section.maxDecimals - section.minDecimals, u'#');
+        number += u'.' + QString(section.minDecimals, u'0') +
+                  QString(section.maxDecimals - section.minDecimals, u'#');
     }
     return spreadsheetLiteral(section.prefix) + number + spreadsheetLiteral(section.suffix);
 }

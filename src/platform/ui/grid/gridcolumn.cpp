@@ -8,8 +8,8 @@ QVariant GridRow::value(const QString &field) const
 }
 
 namespace {
-GridColumn make(ColumnKind kind, const QString &name, const QString &field,
-                const QString &caption, int width)
+GridColumn make(ColumnKind kind, const QString &name, const QString &field, const QString &caption,
+                int width)
 {
     GridColumn column;
     column.kind = kind;
@@ -49,8 +49,8 @@ GridColumn GridColumn::date(const QString &name, const QString &field, const QSt
     return make(ColumnKind::Date, name, field, caption, width);
 }
 
-GridColumn GridColumn::dateTime(const QString &name, const QString &field,
-                                const QString &caption, int width)
+GridColumn GridColumn::dateTime(const QString &name, const QString &field, const QString &caption,
+                                int width)
 {
     return make(ColumnKind::DateTime, name, field, caption, width);
 }
@@ -63,9 +63,9 @@ GridColumn GridColumn::marker(const QString &name, const QString &field, const Q
     return column;
 }
 
-GridColumn GridColumn::checkBox(const QString &name, const QString &field,
-                                const QString &caption, const QVariant &checkedValue,
-                                const QVariant &uncheckedValue, int width)
+GridColumn GridColumn::checkBox(const QString &name, const QString &field, const QString &caption,
+                                const QVariant &checkedValue, const QVariant &uncheckedValue,
+                                int width)
 {
     GridColumn column = make(ColumnKind::CheckBox, name, field, caption, width);
     column.checkedValue = checkedValue;
@@ -76,8 +76,8 @@ GridColumn GridColumn::checkBox(const QString &name, const QString &field,
 GridColumn GridColumn::picture(const QString &name, const QString &field, const QString &caption,
                                const QSize &size, int width)
 {
-    GridColumn column = make(ColumnKind::Picture, name, field, caption,
-                             width > 0 ? width : size.width() + 4);
+    GridColumn column =
+        make(ColumnKind::Picture, name, field, caption, width > 0 ? width : size.width() + 4);
     column.pictureSize = size;
     return column;
 }
@@ -113,16 +113,16 @@ bool GridColumn::isChecked(const QVariant &value) const
     if (value.isNull())
         return false;
     if (checkedValue.typeId() == QMetaType::QString)
-        return value.toString().trimmed().compare(checkedValue.toString(), Qt::CaseInsensitive)
-               == 0;
+        return value.toString().trimmed().compare(checkedValue.toString(), Qt::CaseInsensitive) ==
+               0;
     if (value.typeId() == QMetaType::QString) {
         const QString text = value.toString().trimmed();
         bool isNumber = false;
         const double number = text.toDouble(&isNumber);
         if (isNumber)
             return number != 0;
-        return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-               || text.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+        return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+               text.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
     }
     return value.toDouble() != 0 || value.toBool();
 }

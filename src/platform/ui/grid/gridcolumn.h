@@ -53,16 +53,16 @@ struct GridColumn
     using HintHook = std::function<QString(const GridRow &row)>;
 
     QString name;
-    QString field;      // empty: unbound (shows `value` when set, else nothing)
+    QString field; // empty: unbound (shows `value` when set, else nothing)
     QString caption;
     QString headerHint; // the longer caption shown as the header's hint
     ColumnKind kind = ColumnKind::Text;
-    QString format;     // a number display format, or a date format for date columns
+    QString format; // a number display format, or a date format for date columns
     int width = 80;
     bool visible = true;
     Qt::Alignment alignment; // none: by kind (numbers right, markers centred, text left)
     bool focusable = true;
-    bool editable = false;   // check boxes: the user may tick; others: an editor opens
+    bool editable = false; // check boxes: the user may tick; others: an editor opens
 
     // Icon markers.
     std::shared_ptr<const IconMarkerMap> markers;
@@ -91,8 +91,8 @@ struct GridColumn
                             const QString &format, int width = 90);
     static GridColumn date(const QString &name, const QString &field, const QString &caption,
                            int width = 80);
-    static GridColumn dateTime(const QString &name, const QString &field,
-                               const QString &caption, int width = 120);
+    static GridColumn dateTime(const QString &name, const QString &field, const QString &caption,
+                               int width = 120);
     static GridColumn marker(const QString &name, const QString &field, const QString &caption,
                              std::shared_ptr<const IconMarkerMap> markers, int width = 40);
     static GridColumn checkBox(const QString &name, const QString &field, const QString &caption,

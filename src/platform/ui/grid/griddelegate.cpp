@@ -55,6 +55,11 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         foreground = model->colors().activeText;
     }
     painter->fillRect(option.rect, background);
+    painter->save();
+    painter->setPen(model->colors().gridLine);
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
     const QRect area = option.rect.adjusted(textMargin, 0, -textMargin, 0);
 
     switch (spec.kind) {
@@ -70,13 +75,12 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         QStyleOptionViewItem check(option);
         check.rect = checkRect(option);
         check.state &= ~QStyle::State_HasFocus;
-        check.state |= spec.isChecked(model->cellValue(row, column)) ? QStyle::State_On
-                                                                     : QStyle::State_Off;
+        check.state |=
+            spec.isChecked(model->cellValue(row, column)) ? QStyle::State_On : QStyle::State_Off;
         if (!spec.editable)
             check.state &= ~QStyle::State_Enabled;
         QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter,
-                             option.widget);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, option.widget);
         return;
     }
     default:
@@ -146,8 +150,8 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     case QEvent::MouseButtonDblClick:
         return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton
-            || !option.rect.contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton ||
+            !option.rect.contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
             return false;
         break;
     case QEvent::KeyPress: {

@@ -20,7 +20,9 @@ GridFooter::GridFooter(DataGrid *grid)
 {
     setObjectName(QStringLiteral("footer"));
     QHeaderView *header = grid->horizontalHeader();
-    auto repaint = [this] { update(); };
+    auto repaint = [this] {
+        update();
+    };
     connect(header, &QHeaderView::sectionResized, this, repaint);
     connect(header, &QHeaderView::sectionMoved, this, repaint);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);

@@ -25,7 +25,7 @@ class GridModel : public QAbstractTableModel
 
 public:
     enum Role {
-        ColumnNameRole = Qt::UserRole, // header: the column's component name
+        ColumnNameRole = Qt::UserRole,   // header: the column's component name
         RawValueRole = Qt::UserRole + 1, // cells: the value to sort by (numbers as numbers)
     };
 
@@ -124,8 +124,8 @@ private:
     void invalidateDetailIndex() const;
 
     QList<GridColumn> m_columns;
-    QList<int> m_columnField;         // field index of each column, -1 unbound
-    QList<DisplayFormat> m_formats;   // compiled number formats of each column
+    QList<int> m_columnField;       // field index of each column, -1 unbound
+    QList<DisplayFormat> m_formats; // compiled number formats of each column
     QStringList m_fields;
     QHash<QString, int> m_fieldLookup; // lower-case field name -> index
     QList<QVariantList> m_data;

@@ -167,8 +167,8 @@ void GridModel::rebuildOrder()
 
 // --- Master and detail -----------------------------------------------------------------
 
-void GridModel::setDetail(GridModel *detail, const QString &masterField,
-                          const QString &detailField, const QString &caption)
+void GridModel::setDetail(GridModel *detail, const QString &masterField, const QString &detailField,
+                          const QString &caption)
 {
     if (m_detail)
         disconnect(m_detail, nullptr, this, nullptr);
@@ -179,7 +179,9 @@ void GridModel::setDetail(GridModel *detail, const QString &masterField,
     invalidateDetailIndex();
     if (!detail)
         return;
-    auto invalidate = [this] { invalidateDetailIndex(); };
+    auto invalidate = [this] {
+        invalidateDetailIndex();
+    };
     connect(detail, &QAbstractItemModel::modelReset, this, invalidate);
     connect(detail, &QAbstractItemModel::layoutChanged, this, invalidate);
     connect(detail, &QAbstractItemModel::dataChanged, this, invalidate);

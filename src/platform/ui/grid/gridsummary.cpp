@@ -35,15 +35,15 @@ QVariant footerValue(const GridModel &model, const FooterItem &item)
     double best = 0;
     int counted = 0;
     for (int row = 0; row < rows; ++row) {
-        const QVariant value = column >= 0 ? model.cellValue(row, column)
-                                           : model.value(row, item.field);
+        const QVariant value =
+            column >= 0 ? model.cellValue(row, column) : model.value(row, item.field);
         bool ok = false;
         const double number = value.isNull() ? 0 : value.toDouble(&ok);
         if (!ok)
             continue;
         sum += number;
-        if (counted == 0 || (item.kind == FooterItem::Max && number > best)
-            || (item.kind == FooterItem::Min && number < best))
+        if (counted == 0 || (item.kind == FooterItem::Max && number > best) ||
+            (item.kind == FooterItem::Min && number < best))
             best = number;
         ++counted;
     }
@@ -60,8 +60,8 @@ QVariant footerValue(const GridModel &model, const FooterItem &item)
 QString footerText(const GridModel &model, const FooterItem &item)
 {
     const QVariant value = footerValue(model, item);
-    const QString number = value.isNull() ? QString()
-                                          : DisplayFormat(item.format).format(value.toDouble());
+    const QString number =
+        value.isNull() ? QString() : DisplayFormat(item.format).format(value.toDouble());
     if (item.text.isEmpty())
         return number;
     return item.text + QStringLiteral(": ") + number;
