@@ -35,7 +35,7 @@
 namespace {
 
 const QString dealer = QStringLiteral("120.34.001");
-const char *const candidateTexts[] = {"AMORTİSÖR FOCUS", "RADYATÖR GOLF", "AMORTİSÖR FOCUS ARKA",
+const char *const candidateTexts[] = {"AMORTİSÖR FOCUS",   "RADYATÖR GOLF", "AMORTİSÖR FOCUS ARKA",
                                       "AMORTİSÖR CLIO ÖN", "BALATA MEGANE", "FİLTRE CLIO"};
 
 QString catalogue(int products)
@@ -119,9 +119,8 @@ int run(int products)
     const double procedureMs = medianMs(11, [&] { db.query(statement, params); });
 
     const db::Params logParams = aramaLogParametreleri(kriterler, user, 80, 0);
-    const double logMs = medianMs(11, [&] {
-        db.execute(QString::fromLatin1(aramaLogKomutu), logParams);
-    });
+    const double logMs =
+        medianMs(11, [&] { db.execute(QString::fromLatin1(aramaLogKomutu), logParams); });
 
     RecordingPresenter quiet;
     TAramaSayfasi &page = aramaSayfasi(window);

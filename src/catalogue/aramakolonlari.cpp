@@ -1,5 +1,6 @@
 #include "aramakolonlari.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 
@@ -62,22 +63,37 @@ std::shared_ptr<const IconMarkerMap> pictureMarkers()
 
 } // namespace
 
+QIcon stokDurumIkonu(const QString &code)
+{
+    static const QHash<QString, QString> filterItems = {
+        {QStringLiteral("S1"), QStringLiteral("1VAR")},
+        {QStringLiteral("S2"), QStringLiteral("2KRT")},
+        {QStringLiteral("S3"), QStringLiteral("3YOL")},
+        {QStringLiteral("S4"), QStringLiteral("4SU")},
+        {QStringLiteral("S5"), QStringLiteral("5YOK")},
+        {QStringLiteral("S6"), QStringLiteral("3ARA")},
+        {QStringLiteral("S7"), QStringLiteral("3MAL")},
+    };
+    const IconMarkerMap::Marker *marker = stockStatusMarkers()->find(filterItems.value(code, code));
+    return marker ? marker->icon : QIcon();
+}
+
 GridColumn resimKolonu(bool katalogGorunum)
 {
     if (katalogGorunum) {
         return GridColumn::picture(QStringLiteral("grdAramaViewResim"), QStringLiteral("STOK_IMG"),
                                    QString(), QSize(200, 150), 200);
     }
-    return GridColumn::marker(QStringLiteral("grdAramaViewResim"), QStringLiteral("IMG"),
-                              QString(), pictureMarkers(), 42);
+    return GridColumn::marker(QStringLiteral("grdAramaViewResim"), QStringLiteral("IMG"), QString(),
+                              pictureMarkers(), 42);
 }
 
 QList<GridColumn> aramaKolonlari()
 {
     QList<GridColumn> columns;
     columns << resimKolonu(false);
-    columns << GridColumn::text(QStringLiteral("grdAramaViewstokkodu"),
-                                QStringLiteral("stok_kodu"), QStringLiteral("STOK KODU"), 110);
+    columns << GridColumn::text(QStringLiteral("grdAramaViewstokkodu"), QStringLiteral("stok_kodu"),
+                                QStringLiteral("STOK KODU"), 110);
     columns << GridColumn::text(QStringLiteral("grdAramaViewStokAdi"), QStringLiteral("stok_adi"),
                                 QStringLiteral("ÜRÜN ADI"), 260);
     columns << GridColumn::text(QStringLiteral("grdAramaViewUreticiKodu"),
@@ -92,9 +108,9 @@ QList<GridColumn> aramaKolonlari()
     muadil.headerHint = QStringLiteral("Muadillerin gelmesi için çif tıklayınız..");
     muadil.alignment = Qt::AlignCenter;
     columns << muadil;
-    GridColumn tamamlayici = GridColumn::text(QStringLiteral("grdAramaViewtamamlayici"),
-                                              QStringLiteral("tamamlayici"), QStringLiteral("T"),
-                                              30);
+    GridColumn tamamlayici =
+        GridColumn::text(QStringLiteral("grdAramaViewtamamlayici"), QStringLiteral("tamamlayici"),
+                         QStringLiteral("T"), 30);
     tamamlayici.headerHint = QStringLiteral("Tamamlayıcı Ürün");
     tamamlayici.alignment = Qt::AlignCenter;
     columns << tamamlayici;
@@ -122,8 +138,7 @@ QList<GridColumn> aramaKolonlari()
                                  moneyFormat, 100);
     GridColumn kdvli = GridColumn::money(QStringLiteral("grdAramaViewKDVDahilMaliyet"),
                                          QStringLiteral("KDVNETMALIYET"),
-                                         QStringLiteral("KDV DAHİL NET MALİYET"), moneyFormat,
-                                         110);
+                                         QStringLiteral("KDV DAHİL NET MALİYET"), moneyFormat, 110);
     kdvli.bold = true;
     columns << kdvli;
     columns << GridColumn::money(QStringLiteral("grdAramaViewSizinFiat"),

@@ -21,9 +21,9 @@ KategoriEslemesi kategoriEslemesi(const QString &companyBr)
 
 bool kriterVar(const AramaKriterleri &k)
 {
-    const QString texts[] = {k.ana.metin, k.hizliArama, k.alt1.metin, k.alt2.metin, k.marka,
-                             k.aracModel, k.grupKodu, k.orjinalKodu, k.aracMarka, k.muadil,
-                             k.tamamlayici};
+    const QString texts[] = {k.ana.metin, k.hizliArama, k.alt1.metin, k.alt2.metin,
+                             k.marka,     k.aracModel,  k.grupKodu,   k.orjinalKodu,
+                             k.aracMarka, k.muadil,     k.tamamlayici};
     for (const QString &text : texts) {
         if (!text.isEmpty())
             return true;
@@ -71,9 +71,9 @@ db::Params aramaParametreleri(const AramaKriterleri &k, const TProgramUser &user
 
 QString aramaKomutu(const QString &procedure)
 {
-    return QStringLiteral("EXEC ") + procedure
-           + QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
-                            ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
+    return QStringLiteral("EXEC ") + procedure +
+           QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,"
+                          ":ARACMODEL,:MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER");
 }
 
 QString kriterMetni(const AramaKriterleri &k)
@@ -118,8 +118,8 @@ QString bulunamadiMesaji(const AramaKriterleri &k)
     return text;
 }
 
-db::Params aramaLogParametreleri(const AramaKriterleri &k, const TProgramUser &user,
-                                 int sonuc, int aktifDakika)
+db::Params aramaLogParametreleri(const AramaKriterleri &k, const TProgramUser &user, int sonuc,
+                                 int aktifDakika)
 {
     return {
         {QStringLiteral("KULLID"), user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu},

@@ -20,16 +20,16 @@ struct KodSecimi
 // The criteria of one search, as read from the search panel when the search starts.
 struct AramaKriterleri
 {
-    QString hizliArama;  // edtHizliArama
-    QString marka;       // cmbMarka
-    KodSecimi ana;       // cmbAna (item 0 is the blank item)
-    KodSecimi alt1;      // cmbAlt1
-    KodSecimi alt2;      // cmbAlt2
-    QString aracMarka;   // cmbAracMarka
-    QString aracModel;   // cmbModel
-    QString muadil;      // edtMuadil (hidden)
-    QString tamamlayici; // edtTamamlayici (hidden)
-    KodSecimi durum;     // cmbDurum
+    QString hizliArama;    // edtHizliArama
+    QString marka;         // cmbMarka
+    KodSecimi ana;         // cmbAna (item 0 is the blank item)
+    KodSecimi alt1;        // cmbAlt1
+    KodSecimi alt2;        // cmbAlt2
+    QString aracMarka;     // cmbAracMarka
+    QString aracModel;     // cmbModel
+    QString muadil;        // edtMuadil (hidden)
+    QString tamamlayici;   // edtTamamlayici (hidden)
+    KodSecimi durum;       // cmbDurum
     bool kampanya = false; // chkKmp
     bool yeni = false;     // chkYeni
     QString orjinalKodu;   // edtOrjinalKodu (hidden unless the build shows it)
@@ -75,5 +75,5 @@ QString bulunamadiMesaji(const AramaKriterleri &k);
 inline constexpr const char *aramaLogKomutu =
     "INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE) "
     "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)";
-db::Params aramaLogParametreleri(const AramaKriterleri &k, const TProgramUser &user,
-                                 int sonuc, int aktifDakika);
+db::Params aramaLogParametreleri(const AramaKriterleri &k, const TProgramUser &user, int sonuc,
+                                 int aktifDakika);

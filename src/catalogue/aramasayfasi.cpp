@@ -124,8 +124,10 @@ void TAramaSayfasi::setupUi()
     m_cmbAlt1 = combo(panel, QStringLiteral("cmbAlt1"), false, 150);
     m_cmbAlt2 = combo(panel, QStringLiteral("cmbAlt2"), false, 150);
     m_cmbDurum = combo(panel, QStringLiteral("cmbDurum"), false, 150);
-    for (const StokDurumSecenegi &item : stokDurumSecenekleri)
-        m_cmbDurum->addItem(QString::fromUtf8(item.metin), QString::fromLatin1(item.kod));
+    for (const StokDurumSecenegi &item : stokDurumSecenekleri) {
+        const QString code = QString::fromLatin1(item.kod);
+        m_cmbDurum->addItem(stokDurumIkonu(code), QString::fromUtf8(item.metin), code);
+    }
     m_cmbDurum->setCurrentIndex(-1);
 
     m_chkKmp = new QCheckBox(QStringLiteral("Kampanyalı Ürünler"), panel);
@@ -224,9 +226,10 @@ void TAramaSayfasi::setupUi()
             &TAramaSayfasi::aracMarkaDegisti);
 
     // Enter in any criterion starts the search ("Bul" is the default button).
-    const QList<QWidget *> criteria = {m_edtHizliArama, m_cmbMarka, m_cmbAracMarka, m_cmbModel,
-                                       m_cmbAna, m_cmbAlt1, m_cmbAlt2, m_cmbDurum, m_chkKmp,
-                                       m_chkYeni, m_chkLDYedek, m_edtOrjinalKodu, m_edtGrupKodu};
+    const QList<QWidget *> criteria = {
+        m_edtHizliArama, m_cmbMarka,       m_cmbAracMarka, m_cmbModel, m_cmbAna,
+        m_cmbAlt1,       m_cmbAlt2,        m_cmbDurum,     m_chkKmp,   m_chkYeni,
+        m_chkLDYedek,    m_edtOrjinalKodu, m_edtGrupKodu};
     for (QWidget *w : criteria)
         w->installEventFilter(this);
     m_cmbMarka->lineEdit()->installEventFilter(this);
@@ -264,10 +267,8 @@ bool TAramaSayfasi::eventFilter(QObject *watched, QEvent *event)
             }
         }
     } else if (event->type() == QEvent::MouseButtonRelease && watched == m_lblMarka) {
-        // The supplier window of the product windows takes over here; a chosen supplier
-        // searches at once.
-        if (!m_cmbMarka->currentText().isEmpty())
-            Ara();
+        // The supplier window of the product windows answers this.
+        emit tedarikciListesi();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -428,9 +429,9 @@ bool TAramaSayfasi::Ara()
         }
     }
 
-    dm->dbSirket().execute(QString::fromLatin1(aramaLogKomutu),
-                           aramaLogParametreleri(k, user, result.rowCount(),
-                                                 m_window.aktifSureDakika()));
+    dm->dbSirket().execute(
+        QString::fromLatin1(aramaLogKomutu),
+        aramaLogParametreleri(k, user, result.rowCount(), m_window.aktifSureDakika()));
     if (k.muadil.isEmpty())
         m_gecmis.ekle(gecmisKaydi());
     emit aramaBitti(result.rowCount());

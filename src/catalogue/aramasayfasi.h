@@ -52,6 +52,9 @@ public:
 signals:
     // Enter on a row of the grid: the row's product to the basket (model row).
     void sepeteEkle(int row);
+    // The supplier label was clicked: the supplier window opens; when it closes with a
+    // supplier in the box, the search runs.
+    void tedarikciListesi();
     // A search finished and its rows are in the grid.
     void aramaBitti(int rowCount);
 

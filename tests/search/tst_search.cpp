@@ -195,8 +195,8 @@ void tst_Search::parameters_data()
 
     AramaKriterleri ana;
     ana.ana = kod(2, QStringLiteral("03"), QStringLiteral("Fren"));
-    QTest::newRow("main category by prefix") << ana << false << "ANAGRUP"
-                                             << QVariant(QStringLiteral("03%"));
+    QTest::newRow("main category by prefix")
+        << ana << false << "ANAGRUP" << QVariant(QStringLiteral("03%"));
     AramaKriterleri blankAna;
     blankAna.ana = kod(0, QString(), QString());
     QTest::newRow("main blank item") << blankAna << false << "ANAGRUP" << QVariant(QString());
@@ -204,17 +204,18 @@ void tst_Search::parameters_data()
     AramaKriterleri alt;
     alt.alt1 = kod(0, QStringLiteral("0301"), QStringLiteral("Balata"));
     alt.alt2 = kod(1, QStringLiteral("X2"), QStringLiteral("İkinci"));
-    QTest::newRow("sub-category 1") << alt << false << "ALTGRUP1"
-                                    << QVariant(QStringLiteral("0301"));
+    QTest::newRow("sub-category 1")
+        << alt << false << "ALTGRUP1" << QVariant(QStringLiteral("0301"));
     QTest::newRow("sub-category 2") << alt << false << "ALTGRUP2" << QVariant(QStringLiteral("X2"));
 
     AramaKriterleri blankDurum;
     blankDurum.durum = kod(0, QStringLiteral(" "), QString());
-    QTest::newRow("blank stock status") << blankDurum << false << "STOKDURUM"
-                                        << QVariant(QStringLiteral(" "));
+    QTest::newRow("blank stock status")
+        << blankDurum << false << "STOKDURUM" << QVariant(QStringLiteral(" "));
     AramaKriterleri durum;
     durum.durum = kod(3, QStringLiteral("S3"), QStringLiteral("Tedarik Sürecinde"));
-    QTest::newRow("stock status") << durum << false << "STOKDURUM" << QVariant(QStringLiteral("S3"));
+    QTest::newRow("stock status") << durum << false << "STOKDURUM"
+                                  << QVariant(QStringLiteral("S3"));
 
     AramaKriterleri rest;
     rest.marka = QStringLiteral("BOSCH");
@@ -227,8 +228,8 @@ void tst_Search::parameters_data()
     QTest::newRow("make") << rest << false << "ARACMARKA" << QVariant(QStringLiteral("FIAT"));
     QTest::newRow("model") << rest << false << "ARACMODEL" << QVariant(QStringLiteral("DOBLO"));
     QTest::newRow("equivalents") << rest << false << "MUADIL" << QVariant(QStringLiteral("17"));
-    QTest::newRow("complementary") << rest << false << "TAMAMLAYICI"
-                                   << QVariant(QStringLiteral(" ('A-1','B-2')"));
+    QTest::newRow("complementary")
+        << rest << false << "TAMAMLAYICI" << QVariant(QStringLiteral(" ('A-1','B-2')"));
     QTest::newRow("campaign") << rest << false << "KMP" << QVariant(true);
     QTest::newRow("not new") << rest << false << "YENI" << QVariant(false);
 }
@@ -304,8 +305,8 @@ void tst_Search::logText_data()
     AramaKriterleri example;
     example.hizliArama = QStringLiteral("FILTRE");
     example.kampanya = true;
-    QTest::newRow("text and campaign") << example
-                                       << QStringLiteral("[Hızlı Arama]->{FILTRE} [Kampanya]->{x} ");
+    QTest::newRow("text and campaign")
+        << example << QStringLiteral("[Hızlı Arama]->{FILTRE} [Kampanya]->{x} ");
     AramaKriterleri all;
     all.hizliArama = QStringLiteral("T");
     all.aracMarka = QStringLiteral("FIAT");
@@ -386,7 +387,8 @@ void tst_Search::historyCycle()
 
 void tst_Search::pickLists()
 {
-    const int brands = m_db->query(QStringLiteral("SELECT COUNT(*) FROM tb_marka")).value(0, 0).toInt();
+    const int brands =
+        m_db->query(QStringLiteral("SELECT COUNT(*) FROM tb_marka")).value(0, 0).toInt();
     QVERIFY(brands > 0);
     QCOMPARE(combo(QStringLiteral("cmbMarka"))->count(), brands + 1);
     QCOMPARE(combo(QStringLiteral("cmbMarka"))->itemText(0), QString());
@@ -468,7 +470,8 @@ void tst_Search::searchByCodeFindsTheProduct()
     const QString code = product.value(0, 0).toString();
     RecordingPresenter presenter;
     QTest::keyClicks(edit(QStringLiteral("edtHizliArama")), code.toLower());
-    QCOMPARE(edit(QStringLiteral("edtHizliArama"))->text(), QLocale(QLocale::Turkish).toUpper(code.toLower()));
+    QCOMPARE(edit(QStringLiteral("edtHizliArama"))->text(),
+             QLocale(QLocale::Turkish).toUpper(code.toLower()));
     edit(QStringLiteral("edtHizliArama"))->setText(code);
     clickBul();
     QVERIFY2(presenter.messages().isEmpty(), qPrintable(presenter.texts().join('|')));
@@ -481,9 +484,12 @@ void tst_Search::searchByCodeFindsTheProduct()
 
 void tst_Search::searchBySupplierListsOnlyItsProducts()
 {
-    const QString brand = m_db->query(QStringLiteral(
-        "SELECT MARKA FROM tb_stoksabit GROUP BY MARKA ORDER BY COUNT(*) DESC LIMIT 1"))
-                              .value(0, 0).toString();
+    const QString brand =
+        m_db
+            ->query(QStringLiteral(
+                "SELECT MARKA FROM tb_stoksabit GROUP BY MARKA ORDER BY COUNT(*) DESC LIMIT 1"))
+            .value(0, 0)
+            .toString();
     QComboBox *marka = combo(QStringLiteral("cmbMarka"));
     marka->setCurrentIndex(marka->findText(brand, Qt::MatchFixedString));
     QVERIFY(marka->currentIndex() > 0);
@@ -598,8 +604,10 @@ void tst_Search::f3Clears()
 
 void tst_Search::equivalentsSearchKeepsNoHistory()
 {
-    const QString group = m_db->query(QStringLiteral(
-        "SELECT MUADILID FROM tb_stoksabit WHERE MUADILID > 0 LIMIT 1")).value(0, 0).toString();
+    const QString group =
+        m_db->query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit WHERE MUADILID > 0 LIMIT 1"))
+            .value(0, 0)
+            .toString();
     QVERIFY(!group.isEmpty());
     edit(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("A"));
     clickBul();
@@ -674,8 +682,10 @@ void tst_Search::headerHints_data()
     QTest::addColumn<QString>("hint");
     QTest::newRow("equivalents") << "grdAramaViewmuadil"
                                  << "Muadillerin gelmesi için çif tıklayınız..";
-    QTest::newRow("complementary") << "grdAramaViewtamamlayici" << "Tamamlayıcı Ürün";
-    QTest::newRow("a plain caption") << "grdAramaViewStokAdi" << "ÜRÜN ADI";
+    QTest::newRow("complementary") << "grdAramaViewtamamlayici"
+                                   << "Tamamlayıcı Ürün";
+    QTest::newRow("a plain caption") << "grdAramaViewStokAdi"
+                                     << "ÜRÜN ADI";
 }
 
 void tst_Search::headerHints()
