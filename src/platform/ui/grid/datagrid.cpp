@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
-
 #include <QSet>
 
 namespace {
