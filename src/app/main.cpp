@@ -2,11 +2,13 @@
 
 #include "orvendo_version.h"
 
+#include "catalogue/rehber/rehber.h"
 #include "core/checkprevious.h"
 #include "core/datalistemodul.h"
 #include "core/formarkaplan.h"
 #include "core/frmuser.h"
 #include "core/listemain.h"
+#include "platform/spreadsheet/excelexport.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/preloader.h"
 #include "platform/ui/uihooks.h"
@@ -99,6 +101,9 @@ int main(int argc, char *argv[])
 
     // Creation order: main window, data module, wait window, report-holder, dimming window.
     TfrmListeMain window(QString(), oturumOzellikleri());
+    window.setCustomerPicker(std::make_unique<RehberCariPicker>());
+    // Every grid's "Excel'e Aktar" writes through the shared spreadsheet export.
+    installGridExport();
     TDataListeModul dataModule(window.session());
     window.setDataModule(&dataModule);
     TfrmPreloader::instance();
