@@ -11,6 +11,7 @@
 #include "orders/siparisoturum.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
+#include "support/kucukpencereler.h"
 
 SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
 {
@@ -28,7 +29,11 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         runPasswordChange(window.session(), &window, zorunlu);
     };
     f.AramaGecmisiSifirla = AramaGecmisiSifirla;
-    f.GuncellemeAyarla = GuncellemeAyarla;
+    // The small windows are wired with the update kit, when the window is created.
+    f.GuncellemeAyarla = [](TfrmListeMain &window) {
+        GuncellemeAyarla(window);
+        KucukPencereleriBagla(window);
+    };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);
         RaporKolonlariHazirla(window);

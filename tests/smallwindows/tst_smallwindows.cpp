@@ -1,12 +1,19 @@
 #include "support/belge.h"
 #include "support/calculator.h"
 #include "support/kargonerede.h"
+#include "support/kucukpencereler.h"
 #include "support/tusbilgi.h"
 #include "support/webadresleri.h"
 
+#include "core/listemain.h"
 #include "platform/web/webbrowser.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QPointer>
 #include <QTest>
 #include <QUrlQuery>
@@ -48,6 +55,8 @@ private slots:
     void keyHelpColumns_data();
     void keyHelpColumns();
     void keyHelpTextLayout();
+    void mainWindowOpens_data();
+    void mainWindowOpens();
 
     void cargoAddressEncoded_data();
     void cargoAddressEncoded();
@@ -170,6 +179,58 @@ void tst_SmallWindows::keyHelpTextLayout()
     QCOMPARE(lines.value(3), QStringLiteral("   F3\t\tTemizle"));
     QVERIFY(TfrmTusBilgi::ikinciSutun().contains(
         QStringLiteral("   Ctrl + N\tTüm Plasiyer Açık Sepet\n\t\tRehberi\n")));
+}
+
+void tst_SmallWindows::mainWindowOpens_data()
+{
+    QTest::addColumn<QString>("plasiyermi");
+    QTest::addColumn<bool>("viaAction");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("width");
+    QTest::newRow("key help, customer") << "H" << false << "btnKisayolTuslari" << "frmTusBilgi"
+                                        << int(TfrmTusBilgi::musteriGenisligi);
+    QTest::newRow("key help, representative")
+        << "E" << false << "btnKisayolTuslari" << "frmTusBilgi"
+        << int(TfrmTusBilgi::plasiyerGenisligi);
+    QTest::newRow("about") << "H" << false << "btnHakkinda" << "frmAbout" << 0;
+    QTest::newRow("calculator") << "H" << true << "ackCalculator" << "frmCalculator" << 316;
+}
+
+void tst_SmallWindows::mainWindowOpens()
+{
+    QFETCH(QString, plasiyermi);
+    QFETCH(bool, viaAction);
+    QFETCH(QString, name);
+    QFETCH(QString, window);
+    QFETCH(int, width);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TfrmListeMain main(dir.path());
+    main.session().ProgramUser->Plasiyermi = plasiyermi;
+    KucukPencereleriBagla(main);
+
+    QString opened;
+    int openedWidth = -1;
+    QTimer::singleShot(0, &main, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            openedWidth = modal->width();
+            modal->close();
+        }
+    });
+    if (viaAction) {
+        QAction *action = main.action(name);
+        QVERIFY(action);
+        action->trigger();
+    } else {
+        auto *button = main.findChild<QAbstractButton *>(name);
+        QVERIFY(button);
+        button->click();
+    }
+    QCOMPARE(opened, window);
+    if (width > 0)
+        QCOMPARE(openedWidth, width);
 }
 
 void tst_SmallWindows::cargoAddressEncoded_data()
