@@ -1,5 +1,7 @@
 #include "about.h"
 
+#include "tamamsatiri.h"
+
 #include "platform/ui/windowhelpers.h"
 
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,14 +57,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     picture->setPixmap(aboutPicture());
     picture->setFixedSize(pictureSize);
 
-    auto *ok = new QPushButton(QStringLiteral("Tamam"), this);
-    ok->setObjectName(QStringLiteral("btnTamam"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
+    QHBoxLayout *buttons = tamamSatiri(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(picture);

@@ -2,28 +2,16 @@
 
 #include "platform/web/webbrowser.h"
 
-#include <QShowEvent>
-#include <QVBoxLayout>
-
 TfrmBelge::TfrmBelge(QWidget *parent)
-    : QDialog(parent)
+    : WebPenceresi(QStringLiteral("frmBelge"), QStringLiteral("e-Belge"), QSize(1049, 921),
+                   parent)
 {
-    setObjectName(QStringLiteral("frmBelge"));
-    setWindowTitle(QStringLiteral("e-Belge"));
-    resize(1049, 921);
-    m_browser = createWebBrowser(this);
-    m_browser->setObjectName(QStringLiteral("WebBrowser1"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_browser);
 }
 
-void TfrmBelge::showEvent(QShowEvent *event)
+QUrl TfrmBelge::adres() const
 {
-    QDialog::showEvent(event);
     // fWeb is an address already encoded by whoever built it; "www..." gets "http://".
-    if (!event->spontaneous())
-        m_browser->navigate(webAddress(fWeb));
+    return webAddress(fWeb);
 }
 
 void EBelgeGoster(const QUrl &address, QWidget *parent)

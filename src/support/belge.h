@@ -1,14 +1,10 @@
 #pragma once
 
-#include "webadresleri.h"
+#include "webpenceresi.h"
 
-#include <QDialog>
-
-class WebBrowser;
-
-// "e-Belge": a web page of the e-document portal. The caller sets fWeb, the whole address,
-// before showing.
-class TfrmBelge : public QDialog
+// "e-Belge": a web page of the e-document portal. The caller sets fWeb, the whole address
+// (see eBelgeAdresi), before showing.
+class TfrmBelge : public WebPenceresi
 {
     Q_OBJECT
 
@@ -17,14 +13,9 @@ public:
 
     QString fWeb;
 
-    WebBrowser *browser() const { return m_browser; }
-
 protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    WebBrowser *m_browser = nullptr;
+    QUrl adres() const override;
 };
 
-// Opens the e-document of the portal modally (the address built by eBelgeAdresi).
+// Opens the e-document of the portal modally.
 void EBelgeGoster(const QUrl &address, QWidget *parent);

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "webadresleri.h"
-
-#include <QDialog>
-
-class WebBrowser;
+#include "webpenceresi.h"
 
 // "Kargom Nerede": the cargo company's tracking page of one consignment. The caller sets
 // fKargoNo before showing.
-class TfrmKargoNerede : public QDialog
+class TfrmKargoNerede : public WebPenceresi
 {
     Q_OBJECT
 
@@ -17,14 +14,11 @@ public:
 
     QString fKargoNo;
 
-    WebBrowser *browser() const { return m_browser; }
-
 protected:
-    void showEvent(QShowEvent *event) override;
+    QUrl adres() const override;
 
 private:
     WebAdresAyarlari m_ayarlar;
-    WebBrowser *m_browser = nullptr;
 };
 
 // Opens the tracking window modally for the invoice number (its last six characters).

@@ -1,12 +1,13 @@
 #include "tusbilgi.h"
 
+#include "tamamsatiri.h"
+
 #include "platform/ui/windowhelpers.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,13 +95,7 @@ TfrmTusBilgi::TfrmTusBilgi(bool plasiyer, QWidget *parent)
     columns->addWidget(m_memo1);
     columns->addWidget(m_memo2);
 
-    auto *ok = new QPushButton(QStringLiteral("Tamam"), this);
-    ok->setObjectName(QStringLiteral("btnTamam"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
+    QHBoxLayout *buttons = tamamSatiri(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
