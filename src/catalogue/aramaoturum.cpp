@@ -1,8 +1,13 @@
 #include "aramaoturum.h"
 
+#include "aramakolonlari.h"
 #include "aramasayfasi.h"
+#include "urungrid.h"
 
+#include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridmodel.h"
 
 #include <QAction>
 
@@ -29,8 +34,22 @@ void AramaListeleriniYukle(TfrmListeMain &window)
     aramaSayfasi(window).ListeleriYukle();
 }
 
-// Filled by the product grid: the column layout of the account or representative.
-void UrunKolonDuzeniUygula(TfrmListeMain &) {}
+// The product grid after the settings are read: captions and colours of the settings, the
+// campaign, cost and balance styles, and the column layout of the account or representative
+// with the session's permissions on top.
+void UrunKolonDuzeniUygula(TfrmListeMain &window)
+{
+    TAramaSayfasi &page = aramaSayfasi(window);
+    const TProperties &properties = window.properties();
+    page.grid()->setColumns(aramaKolonlari(UrunGridAyarlari::from(properties)));
+    GridModel &model = *page.model();
+    model.setColors(urunGridRenkleri(properties));
+    urunGridStilleriniKur(model);
+    if (TDataListeModul *dm = window.dataModule()) {
+        const KolonDuzeni duzen = kolonDuzeniOku(dm->dbSirket(), *window.session().ProgramUser);
+        kolonDuzeniUygula(model, duzen, properties, window.session().Gorunum);
+    }
+}
 
 // Filled by the product grid: the per-distributor grid variants.
 void FirmaGridAyarlari(TfrmListeMain &) {}

@@ -1,4 +1,5 @@
 #include "aramasayfasi.h"
+#include "urungrid.h"
 
 #include "aramakolonlari.h"
 
@@ -240,10 +241,7 @@ void TAramaSayfasi::setupGrid()
 {
     m_grid->setColumns(aramaKolonlari());
     m_model = m_grid->gridModel();
-    m_model->setRowStyle([](const GridRow &row, CellStyle &style) {
-        if (row.value(QStringLiteral("KAMPANYA")).toInt() > 0)
-            style.background = row.model().colors().campaign;
-    });
+    urunGridStilleriniKur(*m_model);
     m_grid->setHeaderHeight(35);
     m_grid->setMinimumRowHeight(22);
     m_grid->horizontalHeader()->setSectionsMovable(false);
