@@ -2,6 +2,10 @@
 
 #include "aramakolonlari.h"
 #include "aramasayfasi.h"
+#include "dovizpaneli.h"
+#include "iskontopaneli.h"
+#include "kolonayar.h"
+#include "lejant.h"
 #include "urungrid.h"
 
 #include "core/datalistemodul.h"
@@ -10,6 +14,25 @@
 #include "platform/ui/grid/gridmodel.h"
 
 #include <QAction>
+#include <QMenu>
+
+namespace {
+
+// "Alan Ayarları" of the grid's menu: the user's own layout, read again after a save.
+void kolonAyarlariniAc(TfrmListeMain &window)
+{
+    TDataListeModul *dm = window.dataModule();
+    if (!dm)
+        return;
+    const UrunGridAyarlari ayarlar = UrunGridAyarlari::from(window.properties());
+    TfrmKolonAyar dialog(dm->dbSirket(), *window.session().ProgramUser,
+                         ayarlar.iskontoBasliklari, &window);
+    QObject::connect(&dialog, &TfrmKolonAyar::kaydedildi, &window,
+                     [&window] { UrunKolonDuzeniUygula(window); });
+    dialog.exec();
+}
+
+} // namespace
 
 TAramaSayfasi &aramaSayfasi(TfrmListeMain &window)
 {
@@ -19,6 +42,14 @@ TAramaSayfasi &aramaSayfasi(TfrmListeMain &window)
     TfrmListeMain::setPageContent(window.page(QStringLiteral("tabStokListesi")), page);
     if (QAction *temizle = window.action(QStringLiteral("actTemizle")))
         QObject::connect(temizle, &QAction::triggered, page, &TAramaSayfasi::Temizle);
+    if (QAction *iskonto = window.action(QStringLiteral("ackIskonto")))
+        QObject::connect(iskonto, &QAction::triggered, page,
+                         &TAramaSayfasi::iskontoPaneliDegistir);
+    QAction *alanAyarlari = page->grid()->contextMenu()->addAction(
+        QStringLiteral("Alan Ayarları"));
+    alanAyarlari->setObjectName(QStringLiteral("actAlanAyarlari"));
+    QObject::connect(alanAyarlari, &QAction::triggered, page,
+                     [&window] { kolonAyarlariniAc(window); });
     window.gorunurlukUygula(page);
     return *page;
 }
@@ -41,21 +72,32 @@ void UrunKolonDuzeniUygula(TfrmListeMain &window)
 {
     TAramaSayfasi &page = aramaSayfasi(window);
     const TProperties &properties = window.properties();
-    page.grid()->setColumns(aramaKolonlari(UrunGridAyarlari::from(properties)));
+    const UrunGridAyarlari ayarlar = UrunGridAyarlari::from(properties);
+    page.grid()->setColumns(aramaKolonlari(ayarlar));
     GridModel &model = *page.model();
     model.setColors(urunGridRenkleri(properties));
     urunGridStilleriniKur(model);
+    page.iskontoPaneli()->setIskontoBasliklari(ayarlar.iskontoBasliklari);
+    page.lejant()->kur(ayarlar, properties.FP_GridKmpColor);
     if (TDataListeModul *dm = window.dataModule()) {
         const KolonDuzeni duzen = kolonDuzeniOku(dm->dbSirket(), *window.session().ProgramUser);
         kolonDuzeniUygula(model, duzen, properties, window.session().Gorunum);
+        page.iskontoPaneli()->duzenUygula(duzen);
     }
 }
 
 // Filled by the product grid: the per-distributor grid variants.
 void FirmaGridAyarlari(TfrmListeMain &) {}
 
-// Filled by the product grid: the currency panel and the equivalents legend.
-void DovizPaneliGuncelle(TfrmListeMain &) {}
+// The euro and dollar rates of the search page, shown when the settings ask for them.
+void DovizPaneliGuncelle(TfrmListeMain &window)
+{
+    TAramaSayfasi &page = aramaSayfasi(window);
+    if (TDataListeModul *dm = window.dataModule())
+        page.dovizPaneli()->guncelle(dm->dbSirket(), window.properties());
+    else
+        page.dovizPaneli()->hide();
+}
 
 void AramaTemizle(TfrmListeMain &window)
 {

@@ -2,7 +2,11 @@
 #include "urungrid.h"
 
 #include "aramakolonlari.h"
+#include "dovizpaneli.h"
+#include "iskontopaneli.h"
+#include "lejant.h"
 
+#include "core/common/globalnew.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "core/shellwidgets.h"
@@ -211,11 +215,26 @@ void TAramaSayfasi::setupUi()
     m_grid = new DataGrid(this);
     m_grid->setObjectName(QStringLiteral("grdArama"));
 
+    m_pnlIskonto = new TIskontoPaneli(this);
+    m_pnlIskonto->setNotOkuyucu([this](const QString &code) { return stokBilgisi(code); });
+    m_pnlIskonto->hide();
+    m_lejant = new TLejant(this);
+    m_doviz = new TDovizPaneli(this);
+
+    auto *strip = new QHBoxLayout;
+    strip->addWidget(m_lejant, 1);
+    strip->addWidget(m_doviz);
+    auto *body = new QHBoxLayout;
+    body->setSpacing(2);
+    body->addWidget(m_grid, 1);
+    body->addWidget(m_pnlIskonto);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(panel);
-    layout->addWidget(m_grid, 1);
+    layout->addLayout(strip);
+    layout->addLayout(body, 1);
 
     connect(m_btnBul, &QPushButton::clicked, this, [this] { Ara(); });
     connect(m_btnTemizle, &QPushButton::clicked, this, &TAramaSayfasi::Temizle);
@@ -245,11 +264,41 @@ void TAramaSayfasi::setupGrid()
     m_grid->setHeaderHeight(35);
     m_grid->setMinimumRowHeight(22);
     m_grid->horizontalHeader()->setSectionsMovable(false);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TAramaSayfasi::iskontoPaneliGuncelle);
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            &TAramaSayfasi::iskontoPaneliGuncelle);
     // On the grid Enter is the basket's, not a new search.
     connect(m_grid, &DataGrid::enterPressed, this, [this](const QModelIndex &index) {
         if (index.isValid())
             emit sepeteEkle(index.row());
     });
+}
+
+void TAramaSayfasi::iskontoPaneliDegistir()
+{
+    m_pnlIskonto->setVisible(!m_pnlIskonto->isVisibleTo(this));
+    iskontoPaneliGuncelle();
+}
+
+// The side panel reads the row (and its note) only while it is shown.
+void TAramaSayfasi::iskontoPaneliGuncelle()
+{
+    if (!m_pnlIskonto->isVisibleTo(this))
+        return;
+    const QModelIndex current = m_grid->currentIndex();
+    m_pnlIskonto->satirGoster(*m_model, current.isValid() ? current.row() : -1);
+}
+
+QString TAramaSayfasi::stokBilgisi(const QString &stokKodu) const
+{
+    TDataListeModul *dm = m_window.dataModule();
+    if (!dm)
+        return QString();
+    const db::ResultSet rs = dm->dbSirket().query(
+        QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"),
+        {{QStringLiteral("STOKKODU"), TurkceLatin1(stokKodu)}});
+    return rs.rowCount() > 0 ? rs.value(0, 0).toString() : QString();
 }
 
 bool TAramaSayfasi::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TDovizPaneli;
+class TIskontoPaneli;
+class TLejant;
 class TfrmListeMain;
 
 // The search page: the search panel pnlSearchNew with every criterion above the product grid
@@ -48,6 +51,11 @@ public:
     QString procedure() const { return m_procedure; }
     GridModel *model() const { return m_model; }
     DataGrid *grid() const { return m_grid; }
+    TIskontoPaneli *iskontoPaneli() const { return m_pnlIskonto; }
+    TLejant *lejant() const { return m_lejant; }
+    TDovizPaneli *dovizPaneli() const { return m_doviz; }
+    // The side panel shown or hidden (F12); when shown it follows the current row.
+    void iskontoPaneliDegistir();
 
 signals:
     // Enter on a row of the grid: the row's product to the basket (model row).
@@ -69,6 +77,8 @@ private:
     void geriYaz(const AramaGecmisKaydi &kayit);
     AramaGecmisKaydi gecmisKaydi() const;
     void aramaSekmesiniGoster();
+    void iskontoPaneliGuncelle();
+    QString stokBilgisi(const QString &stokKodu) const;
 
     TfrmListeMain &m_window;
     AramaGecmisi m_gecmis;
@@ -98,4 +108,7 @@ private:
     QPushButton *m_btnFirsat = nullptr;
     DataGrid *m_grid = nullptr;
     GridModel *m_model = nullptr;
+    TIskontoPaneli *m_pnlIskonto = nullptr;
+    TLejant *m_lejant = nullptr;
+    TDovizPaneli *m_doviz = nullptr;
 };
