@@ -7,7 +7,9 @@
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/dovizpaneli.h"
 #include "catalogue/iskontopaneli.h"
+#include "catalogue/aramakolonlari.h"
 #include "catalogue/kolonayar.h"
+#include "catalogue/lejant.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "core/properties.h"
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,12 +56,19 @@ private slots:
 
     void panelShowsTheCurrentRow();
     void captionsFromSettings();
+    void startsBySetting_data();
+    void startsBySetting();
+    void layoutHidesDiscountFields();
+    void legend_data();
+    void legend();
     void f12Toggles();
     void noteCopyIsBlockedOnlyInTheNote();
     void currencyRates_data();
     void currencyRates();
     void columnSettingsSaveAndReload();
     void columnSettingsCancelWritesNothing();
+    void columnSettingsRepresentative();
+    void columnSettingsWithoutRecord();
 
 private:
     TAramaSayfasi &page() { return aramaSayfasi(*m_window); }
@@ -188,6 +198,85 @@ void tst_IskontoPaneli::captionsFromSettings()
     QCOMPARE(panel()->baslik(2), p.IskKolon2);
 }
 
+void tst_IskontoPaneli::startsBySetting_data()
+{
+    QTest::addColumn<bool>("fiyatSekmesi");
+    QTest::newRow("E") << true;
+    QTest::newRow("H") << false;
+}
+
+// The settings decide the panel before or after the search page is built.
+void tst_IskontoPaneli::startsBySetting()
+{
+    QFETCH(bool, fiyatSekmesi);
+    m_window->setGorunur(s("pnlIskonto"), fiyatSekmesi);
+    QCOMPARE(panel()->isVisibleTo(&page()), fiyatSekmesi);
+    m_window->setGorunur(s("pnlIskonto"), !fiyatSekmesi);
+    QCOMPARE(panel()->isVisibleTo(&page()), !fiyatSekmesi);
+}
+
+void tst_IskontoPaneli::layoutHidesDiscountFields()
+{
+    for (int i = 1; i <= 7; ++i)
+        setFlag(QStringLiteral("kl_isk%1").arg(i), 1);
+    setFlag(s("kl_isk4"), 0);
+    setFlag(s("kl_isk5"), 2);
+    setFlag(s("kl_isk6"), 0);
+    UrunKolonDuzeniUygula(*m_window);
+    auto shown = [this](int i) {
+        return panel()->findChild<QLabel *>(QStringLiteral("lblIsk%1").arg(i))->isVisibleTo(
+            panel());
+    };
+    QVERIFY(shown(1) && shown(2) && shown(3) && shown(7));
+    QVERIFY(!shown(4) && !shown(5) && !shown(6));
+    QVERIFY(!panel()->findChild<QLabel *>(s("lblIskBaslik5"))->isVisibleTo(panel()));
+}
+
+void tst_IskontoPaneli::legend_data()
+{
+    QTest::addColumn<bool>("muadilVarYok");
+    QTest::addColumn<QString>("araBasligi");
+    QTest::addColumn<QStringList>("muadilHints");
+
+    QTest::newRow("one equivalents entry")
+        << false << s("Arayınız..") << QStringList{s("Muadili var")};
+    QTest::newRow("by stock") << true << s("2 Güne Tedarik")
+                              << QStringList{s("Muadili var Stokta mevcut değil"),
+                                             s("Muadili var Stokta mevcut")};
+}
+
+void tst_IskontoPaneli::legend()
+{
+    QFETCH(bool, muadilVarYok);
+    QFETCH(QString, araBasligi);
+    QFETCH(QStringList, muadilHints);
+
+    UrunGridAyarlari ayarlar;
+    ayarlar.muadilVarYok = muadilVarYok;
+    ayarlar.araBasligi = araBasligi;
+    TLejant lejant;
+    const QColor campaign(10, 200, 30);
+    lejant.kur(ayarlar, campaign);
+
+    QStringList texts;
+    QStringList hints;
+    for (const QLabel *label : lejant.findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        texts << label->text();
+        if (label->text() == s("Muadili var"))
+            hints << label->toolTip();
+    }
+    for (const char *text : {"Tamamlayıcısı var", "Tedarik Sürecinde", "Kritik Miktar",
+                             "Stok Yok", "Stok Var", "Sipariş İle", "Kampanyalı ürünler"})
+        QVERIFY2(texts.contains(s(text)), text);
+    QVERIFY(texts.contains(araBasligi));
+    QCOMPARE(hints, muadilHints);
+    auto *kampanya = lejant.findChild<QLabel *>(s("lblLejantKampanya"));
+    QCOMPARE(kampanya->palette().color(QPalette::Window), campaign);
+    QVERIFY(kampanya->autoFillBackground());
+}
+
 void tst_IskontoPaneli::f12Toggles()
 {
     m_window->show();
@@ -313,6 +402,49 @@ void tst_IskontoPaneli::columnSettingsCancelWritesNothing()
     QTest::mouseClick(ayar.findChild<QPushButton *>(s("btnIptal")), Qt::LeftButton);
     QCOMPARE(ayar.result(), int(QDialog::Rejected));
     QCOMPARE(flag(s("kl_marka")), 1);
+}
+
+void tst_IskontoPaneli::columnSettingsRepresentative()
+{
+    const QString rep = s("PLS-TEST");
+    m_db->execute(s("INSERT OR REPLACE INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, "
+                    "kl_rafkodu, kl_marka) VALUES (:K, '77', 0, 1)"),
+                  {{s("K"), rep}});
+    TProgramUser &user = *m_window->session().ProgramUser;
+    user.Plasiyermi = QStringLiteral("E");
+    user.PlasiyerKodu = rep;
+    const int dealerShelf = flag(s("kl_rafkodu"));
+
+    TfrmKolonAyar ayar(m_dataModule->dbSirket(), user, {});
+    QVERIFY(!ayar.kutu(s("kl_rafkodu"))->isChecked());
+    ayar.kutu(s("kl_rafkodu"))->setChecked(true);
+    QVERIFY(ayar.Kaydet());
+    const db::ResultSet rec = m_db->query(
+        s("SELECT kl_rafkodu, kl_marka FROM tb_plasiyer WHERE plasiyer_giris_kodu = :K"),
+        {{s("K"), rep}});
+    QCOMPARE(rec.value(0, 0).toInt(), 1);
+    QCOMPARE(rec.value(0, 1).toInt(), 1);
+    QCOMPARE(flag(s("kl_rafkodu")), dealerShelf);
+}
+
+// A code with a quote is only a value; no record, nothing written and the user is told.
+void tst_IskontoPaneli::columnSettingsWithoutRecord()
+{
+    TProgramUser &user = *m_window->session().ProgramUser;
+    user.CariKodu = s("X' OR '1'='1");
+    const int before = m_db->query(s("SELECT COUNT(*) FROM tb_carisabit WHERE kl_resim = 1"))
+                           .value(0, 0)
+                           .toInt();
+    TfrmKolonAyar ayar(m_dataModule->dbSirket(), user, {});
+    QVERIFY(!ayar.kutu(s("kl_resim"))->isChecked());
+    ayar.kutu(s("kl_resim"))->setChecked(true);
+    RecordingPresenter messages;
+    QVERIFY(!ayar.Kaydet());
+    QCOMPARE(messages.messages().size(), 1);
+    QCOMPARE(m_db->query(s("SELECT COUNT(*) FROM tb_carisabit WHERE kl_resim = 1"))
+                 .value(0, 0)
+                 .toInt(),
+             before);
 }
 
 QTEST_MAIN(tst_IskontoPaneli)
