@@ -27,6 +27,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private slots:
     void columnSettingsSaveAndReload();
     void columnSettingsCancelWritesNothing();
     void columnSettingsRepresentative();
+    void gridMenuOffersColumnSettings();
     void columnSettingsWithoutRecord();
 
 private:
@@ -425,6 +427,14 @@ void tst_IskontoPaneli::columnSettingsRepresentative()
     QCOMPARE(rec.value(0, 0).toInt(), 1);
     QCOMPARE(rec.value(0, 1).toInt(), 1);
     QCOMPARE(flag(s("kl_rafkodu")), dealerShelf);
+}
+
+void tst_IskontoPaneli::gridMenuOffersColumnSettings()
+{
+    QStringList entries;
+    for (const QAction *action : page().grid()->contextMenu()->actions())
+        entries << action->text();
+    QVERIFY2(entries.contains(s("Alan Ayarları")), qPrintable(entries.join(u'|')));
 }
 
 // A code with a quote is only a value; no record, nothing written and the user is told.
