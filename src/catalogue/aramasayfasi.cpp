@@ -218,6 +218,9 @@ void TAramaSayfasi::setupUi()
     m_pnlIskonto = new TIskontoPaneli(this);
     m_pnlIskonto->setNotOkuyucu([this](const QString &code) { return stokBilgisi(code); });
     m_pnlIskonto->hide();
+    // On a low screen the panel gives way (its note is cut) rather than pushing the status bar
+    // out of the window.
+    m_pnlIskonto->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_lejant = new TLejant(this);
     m_doviz = new TDovizPaneli(this);
 
