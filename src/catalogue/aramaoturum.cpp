@@ -3,10 +3,12 @@
 #include "aramakolonlari.h"
 #include "aramasayfasi.h"
 #include "dovizpaneli.h"
+#include "firmaayarlari.h"
 #include "iskontopaneli.h"
 #include "kolonayar.h"
 #include "lejant.h"
 #include "urungrid.h"
+#include "urunipuclari.h"
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -28,7 +30,10 @@ void kolonAyarlariniAc(TfrmListeMain &window)
     TfrmKolonAyar dialog(dm->dbSirket(), *window.session().ProgramUser,
                          ayarlar.iskontoBasliklari, &window);
     QObject::connect(&dialog, &TfrmKolonAyar::kaydedildi, &window,
-                     [&window] { UrunKolonDuzeniUygula(window); });
+                     [&window] {
+                         UrunKolonDuzeniUygula(window);
+                         FirmaGridAyarlari(window);
+                     });
     dialog.exec();
 }
 
@@ -83,11 +88,17 @@ void UrunKolonDuzeniUygula(TfrmListeMain &window)
         const KolonDuzeni duzen = kolonDuzeniOku(dm->dbSirket(), *window.session().ProgramUser);
         kolonDuzeniUygula(model, duzen, properties, window.session().Gorunum);
         page.iskontoPaneli()->duzenUygula(duzen);
+        urunIpuclariniKur(model, dm->dbSirket(), *window.session().ProgramUser);
     }
 }
 
-// Filled by the product grid: the per-distributor grid variants.
-void FirmaGridAyarlari(TfrmListeMain &) {}
+// The build's own presentation of the product grid, on top of the user's layout.
+void FirmaGridAyarlari(TfrmListeMain &window)
+{
+    TAramaSayfasi &page = aramaSayfasi(window);
+    firmaGridAyariUygula(*page.model(), window.properties().FCompanyBr,
+                         *window.session().ProgramUser);
+}
 
 // The euro and dollar rates of the search page, shown when the settings ask for them.
 void DovizPaneliGuncelle(TfrmListeMain &window)
