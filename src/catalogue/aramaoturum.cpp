@@ -7,6 +7,7 @@
 #include "iskontopaneli.h"
 #include "kolonayar.h"
 #include "lejant.h"
+#include "urunbilgi.h"
 #include "urungrid.h"
 #include "urunipuclari.h"
 
@@ -55,6 +56,7 @@ TAramaSayfasi &aramaSayfasi(TfrmListeMain &window)
     alanAyarlari->setObjectName(QStringLiteral("actAlanAyarlari"));
     QObject::connect(alanAyarlari, &QAction::triggered, page,
                      [&window] { kolonAyarlariniAc(window); });
+    urunBilgileriniBagla(window, *page);
     window.gorunurlukUygula(page);
     return *page;
 }

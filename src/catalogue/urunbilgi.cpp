@@ -1,0 +1,107 @@
+#include "urunbilgi.h"
+
+#include "aramasayfasi.h"
+#include "oemsayfasi.h"
+#include "resim.h"
+
+#include "core/datalistemodul.h"
+#include "core/listemain.h"
+#include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+
+const QString stokKoduAlani = QStringLiteral("stok_kodu");
+const QString stokAdiAlani = QStringLiteral("stok_adi");
+
+int aktifSatir(TAramaSayfasi &page)
+{
+    const QModelIndex current = page.grid()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+ResimUrun urun(const GridModel &model, int row)
+{
+    return {model.value(row, stokKoduAlani).toString(), model.value(row, stokAdiAlani).toString()};
+}
+
+// The picture window for a row with a picture; with the list, "Geri"/"İleri" walk the result.
+void resimAc(TfrmListeMain &window, TAramaSayfasi &page, int row, bool listeyle)
+{
+    TDataListeModul *dm = window.dataModule();
+    const GridModel &model = *page.model();
+    if (!dm || row < 0 || row >= model.rowCount()
+        || model.value(row, QStringLiteral("IMG")).toString() != QLatin1String("1"))
+        return;
+    QList<ResimUrun> liste;
+    int index = 0;
+    if (listeyle) {
+        for (int i = 0; i < model.rowCount(); ++i)
+            liste << urun(model, i);
+        index = row;
+    } else {
+        liste << urun(model, row);
+    }
+    auto *dialog = new TfrmResim(dm->dbSirket(), liste, index, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void oemGoster(TfrmListeMain &window, TAramaSayfasi &page, TOemSayfasi &oem)
+{
+    TDataListeModul *dm = window.dataModule();
+    const int row = aktifSatir(page);
+    if (!dm || row < 0 || page.model()->rowCount() == 0) {
+        oem.temizle();
+        return;
+    }
+    const ResimUrun u = urun(*page.model(), row);
+    oem.goster(dm->dbSirket(), u.stokKodu, u.stokAdi);
+}
+
+} // namespace
+
+void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
+{
+    if (QAction *resim = window.action(QStringLiteral("ackResim")))
+        QObject::connect(resim, &QAction::triggered, &page, [&window, &page] {
+            resimAc(window, page, aktifSatir(page), false);
+        });
+    QObject::connect(page.grid(), &QAbstractItemView::doubleClicked, &page,
+                     [&window, &page](const QModelIndex &index) {
+                         const GridModel &model = *page.model();
+                         if (index.isValid()
+                             && model.column(index.column()).field.compare(
+                                    QStringLiteral("IMG"), Qt::CaseInsensitive) == 0)
+                             resimAc(window, page, index.row(), true);
+                     });
+
+    if (QWidget *oemPage = window.page(QStringLiteral("tabOemNumaralari"))) {
+        auto *oem = new TOemSayfasi;
+        TfrmListeMain::setPageContent(oemPage, oem);
+        if (QTabWidget *tabs = window.pageControl(QStringLiteral("pgcArama")))
+            QObject::connect(tabs, &QTabWidget::currentChanged, oem,
+                             [&window, &page, oem, oemPage, tabs] {
+                                 if (tabs->currentWidget() == oemPage)
+                                     oemGoster(window, page, *oem);
+                             });
+    }
+
+    QAction *kopyala = page.grid()->contextMenu()->addAction(QStringLiteral("Stok Kodu Kopyala"));
+    kopyala->setObjectName(QStringLiteral("actStokKoduKopyala"));
+    kopyala->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    kopyala->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    page.grid()->addAction(kopyala);
+    QObject::connect(kopyala, &QAction::triggered, &page, [&page] {
+        const QModelIndex current = page.grid()->currentIndex();
+        if (current.isValid())
+            QApplication::clipboard()->setText(
+                page.model()->displayText(current.row(), current.column()));
+    });
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class TAramaSayfasi;
+class TfrmListeMain;
+
+// The product information opened from the search grid: pictures (Ctrl+R, double click on the
+// picture cell), the OEM numbers page and "Stok Kodu Kopyala" of the grid's menu.
+void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page);

@@ -1,0 +1,273 @@
+// Product information around the search grid on a real demo database: the picture window
+// (pages per picture, list navigation), the OEM numbers page and the stock-code copy.
+
+#include "app/sessionwiring.h"
+#include "catalogue/aramaoturum.h"
+#include "catalogue/aramasayfasi.h"
+#include "catalogue/oemsayfasi.h"
+#include "catalogue/resim.h"
+#include "core/datalistemodul.h"
+#include "core/listemain.h"
+#include "platform/db/connection.h"
+#include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridmodel.h"
+#include "server/demo/generator/demogenerator.h"
+#include "server/src/standin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString dealerCode = QStringLiteral("120.34.001");
+
+QByteArray resimBaytlari(const char *format, QColor color)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+class tst_ProductInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void picturePages_data();
+    void picturePages();
+    void singleProductHasNoNavigation();
+    void listNavigation();
+    void noPictureMarkerOpensNothing();
+    void oemPage_data();
+    void oemPage();
+    void copyStockCode();
+
+private:
+    void urunler(const QList<QStringList> &rows);
+    TfrmResim *acikResim() const { return m_window->findChild<TfrmResim *>(); }
+
+    QTemporaryDir m_dir;
+    server::demo::DemoSummary m_demo;
+    std::unique_ptr<db::Connection> m_db;
+    std::unique_ptr<TfrmListeMain> m_window;
+    std::unique_ptr<TDataListeModul> m_dataModule;
+};
+
+void tst_ProductInfo::initTestCase()
+{
+    server::install();
+    server::demo::DemoOptions options;
+    options.folder = m_dir.path();
+    options.products = 10;
+    m_demo = server::demo::generateDemo(options);
+    db::ConnectionSettings settings;
+    settings.engine = db::Engine::Embedded;
+    settings.orderDatabaseFile = m_demo.orderDatabaseFile;
+    settings.erpDatabaseFile = m_demo.erpDatabaseFile;
+    m_db = std::make_unique<db::Connection>(settings);
+    m_db->open();
+    m_db->execute(QStringLiteral("DELETE FROM TBLEVRAK"));
+    const struct {
+        const char *kod;
+        const char *dosya;
+        const char *format;
+    } resimler[] = {{"PI-2", "on.jpg", "JPG"}, {"PI-2", "arka.png", "PNG"},
+                    {"PI-B", "yan.bmp", "BMP"}, {"PI-G", "eski.gif", "GIF"}};
+    for (const auto &r : resimler)
+        m_db->execute(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) "
+                                     "VALUES (:K, :D, :B)"),
+                      {{QStringLiteral("K"), QString::fromLatin1(r.kod)},
+                       {QStringLiteral("D"), QString::fromLatin1(r.dosya)},
+                       {QStringLiteral("B"), resimBaytlari(r.format, Qt::red)}});
+    m_db->execute(QStringLiteral("DELETE FROM tb_stokoem"));
+    m_db->execute(QString::fromUtf8("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO) VALUES "
+                                    "('ŞİŞ-1', '0986 AB 1'), ('ŞİŞ-1', '7701 CD 2'), "
+                                    "('PI-2', '1K0 615 301')"));
+}
+
+void tst_ProductInfo::init()
+{
+    SessionFeatures features;
+    m_window = std::make_unique<TfrmListeMain>(m_dir.path(), features);
+    m_dataModule = std::make_unique<TDataListeModul>(m_window->session());
+    m_window->setDataModule(m_dataModule.get());
+    QString error;
+    QVERIFY2(m_dataModule->SirketAc(dealerCode, 1, &error), qPrintable(error));
+    m_window->session().ProgramUser->CariKodu = dealerCode;
+    aramaSayfasi(*m_window);
+}
+
+void tst_ProductInfo::cleanup()
+{
+    m_window.reset();
+    m_dataModule.reset();
+}
+
+void tst_ProductInfo::urunler(const QList<QStringList> &rows)
+{
+    db::ResultSet result({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"),
+                          QStringLiteral("IMG")});
+    for (const QStringList &row : rows)
+        result.appendRow({row.at(0), row.at(1), row.at(2)});
+    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    page.model()->setResultSet(result);
+    page.grid()->setCurrentIndex(page.model()->index(0, 0));
+}
+
+void tst_ProductInfo::picturePages_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QList<bool>>("images");
+
+    QTest::newRow("jpg and png") << "PI-2" << 2 << QList<bool>{true, true};
+    QTest::newRow("bmp") << "PI-B" << 1 << QList<bool>{true};
+    QTest::newRow("gif gives an empty page") << "PI-G" << 1 << QList<bool>{false};
+    QTest::newRow("none stored") << "PI-0" << 0 << QList<bool>{};
+}
+
+void tst_ProductInfo::picturePages()
+{
+    QFETCH(QString, kod);
+    QFETCH(int, pages);
+    QFETCH(QList<bool>, images);
+
+    urunler({{kod, QStringLiteral("Ürün"), QStringLiteral("1")}});
+    m_window->action(QStringLiteral("ackResim"))->trigger();
+    TfrmResim *resim = acikResim();
+    QVERIFY(resim);
+    QCOMPARE(resim->windowTitle(), QStringLiteral("Stok Resim"));
+    QTabWidget *tabs = resim->sayfalar();
+    QCOMPARE(tabs->count(), pages);
+    for (int i = 0; i < pages; ++i) {
+        QCOMPARE(tabs->tabText(i), QStringLiteral("Resim %1").arg(i + 1));
+        QLabel *image = tabs->widget(i)->findChild<QLabel *>(QStringLiteral("imgResim"));
+        QVERIFY(image);
+        QCOMPARE(!image->pixmap().isNull(), images.at(i));
+    }
+    if (pages > 0)
+        QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void tst_ProductInfo::singleProductHasNoNavigation()
+{
+    urunler({{QStringLiteral("PI-2"), QStringLiteral("A"), QStringLiteral("1")},
+             {QStringLiteral("PI-B"), QStringLiteral("B"), QStringLiteral("1")}});
+    m_window->action(QStringLiteral("ackResim"))->trigger();
+    TfrmResim *resim = acikResim();
+    QVERIFY(resim);
+    QVERIFY(!resim->btnGeri()->isEnabled());
+    QVERIFY(!resim->btnIleri()->isEnabled());
+}
+
+void tst_ProductInfo::listNavigation()
+{
+    urunler({{QStringLiteral("PI-2"), QStringLiteral("İki resim"), QStringLiteral("1")},
+             {QStringLiteral("PI-B"), QStringLiteral("Bir resim"), QStringLiteral("1")},
+             {QStringLiteral("PI-G"), QStringLiteral("Gif"), QStringLiteral("1")}});
+    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    const int imgColumn = page.model()->columnIndex(QStringLiteral("grdAramaViewResim"));
+    QVERIFY(imgColumn >= 0);
+    emit page.grid()->doubleClicked(page.model()->index(1, imgColumn));
+    TfrmResim *resim = acikResim();
+    QVERIFY(resim);
+    QVERIFY(resim->btnGeri()->isEnabled());
+    QVERIFY(resim->btnIleri()->isEnabled());
+    auto kod = [resim] {
+        return resim->findChild<QLabel *>(QStringLiteral("lblStokKodu"))->text();
+    };
+    QCOMPARE(kod(), QStringLiteral("PI-B"));
+    QCOMPARE(resim->sayfalar()->count(), 1);
+
+    QTest::mouseClick(resim->btnGeri(), Qt::LeftButton);
+    QCOMPARE(kod(), QStringLiteral("PI-2"));
+    QCOMPARE(resim->sayfalar()->count(), 2);
+    resim->Geri(); // already at the first product
+    QCOMPARE(kod(), QStringLiteral("PI-2"));
+
+    QTest::mouseClick(resim->btnIleri(), Qt::LeftButton);
+    QTest::mouseClick(resim->btnIleri(), Qt::LeftButton);
+    QCOMPARE(kod(), QStringLiteral("PI-G"));
+    resim->Ileri(); // already at the last
+    QCOMPARE(kod(), QStringLiteral("PI-G"));
+    QCOMPARE(resim->sayfalar()->count(), 1);
+}
+
+void tst_ProductInfo::noPictureMarkerOpensNothing()
+{
+    urunler({{QStringLiteral("PI-2"), QStringLiteral("A"), QStringLiteral("0")}});
+    m_window->action(QStringLiteral("ackResim"))->trigger();
+    QVERIFY(!acikResim());
+}
+
+void tst_ProductInfo::oemPage_data()
+{
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QStringList>("numaralar");
+
+    QTest::newRow("turkish code") << QString::fromUtf8("ŞİŞ-1")
+                                  << QStringList{"0986 AB 1", "7701 CD 2"};
+    QTest::newRow("plain code") << "PI-2" << QStringList{"1K0 615 301"};
+    QTest::newRow("none") << "PI-0" << QStringList{};
+}
+
+void tst_ProductInfo::oemPage()
+{
+    QFETCH(QString, kod);
+    QFETCH(QStringList, numaralar);
+
+    urunler({{kod, QStringLiteral("Parça"), QStringLiteral("0")}});
+    m_window->showPage(QStringLiteral("tabOemNumaralari"));
+    auto *oem = m_window->findChild<TOemSayfasi *>();
+    QVERIFY(oem);
+    QCOMPARE(oem->lblKod()->text(), kod);
+    QCOMPARE(oem->lblAd()->text(), QStringLiteral("Parça"));
+    QStringList shown;
+    for (int i = 0; i < oem->liste()->count(); ++i)
+        shown << oem->liste()->item(i)->text();
+    QCOMPARE(shown, numaralar);
+    QCOMPARE(oem->memo()->toPlainText(), numaralar.join(QLatin1Char('\n')));
+}
+
+void tst_ProductInfo::copyStockCode()
+{
+    urunler({{QStringLiteral("PI-2"), QStringLiteral("A"), QStringLiteral("0")},
+             {QStringLiteral("PI-B"), QStringLiteral("B"), QStringLiteral("0")}});
+    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    const int kodColumn = page.model()->columnIndex(QStringLiteral("grdAramaViewstokkodu"));
+    QVERIFY(kodColumn >= 0);
+    page.grid()->setCurrentIndex(page.model()->index(1, kodColumn));
+    QApplication::clipboard()->clear();
+    QAction *kopyala = page.grid()->contextMenu()->findChild<QAction *>(
+        QStringLiteral("actStokKoduKopyala"));
+    QVERIFY(kopyala);
+    QCOMPARE(kopyala->text(), QStringLiteral("Stok Kodu Kopyala"));
+    kopyala->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("PI-B"));
+}
+
+QTEST_MAIN(tst_ProductInfo)
+#include "tst_productinfo.moc"
