@@ -3,6 +3,7 @@
 #include "aramasayfasi.h"
 #include "oemsayfasi.h"
 #include "resim.h"
+#include "tedarikci.h"
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -65,6 +67,25 @@ void oemGoster(TfrmListeMain &window, TAramaSayfasi &page, TOemSayfasi &oem)
     oem.goster(dm->dbSirket(), u.stokKodu, u.stokAdi);
 }
 
+// The supplier cards; a chosen supplier goes into the panel's supplier box, and the search
+// runs when the box holds text after the window closes.
+void tedarikciListesiAc(TfrmListeMain &window, TAramaSayfasi &page)
+{
+    TDataListeModul *dm = window.dataModule();
+    auto *box = page.findChild<QComboBox *>(QStringLiteral("cmbMarka"));
+    if (!dm || !box)
+        return;
+    auto *dialog = new TfrmTedarikci(dm->dbSirket(), &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::finished, &page, [dialog, box, &page](int result) {
+        if (result == QDialog::Accepted)
+            box->setEditText(dialog->secilen());
+        if (!box->currentText().isEmpty())
+            page.Ara();
+    });
+    dialog->open();
+}
+
 } // namespace
 
 void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
@@ -81,6 +102,9 @@ void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
                                     QStringLiteral("IMG"), Qt::CaseInsensitive) == 0)
                              resimAc(window, page, index.row(), true);
                      });
+
+    QObject::connect(&page, &TAramaSayfasi::tedarikciListesi, &page,
+                     [&window, &page] { tedarikciListesiAc(window, page); });
 
     if (QWidget *oemPage = window.page(QStringLiteral("tabOemNumaralari"))) {
         auto *oem = new TOemSayfasi;

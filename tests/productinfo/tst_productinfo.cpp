@@ -6,19 +6,24 @@
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/oemsayfasi.h"
 #include "catalogue/resim.h"
+#include "catalogue/tedarikci.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
+#include "platform/ui/recordingpresenter.h"
 #include "server/demo/generator/demogenerator.h"
+#include "server/src/schema.h"
 #include "server/src/standin.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -64,6 +69,10 @@ private slots:
     void oemPage_data();
     void oemPage();
     void copyStockCode();
+    void supplierCards();
+    void supplierTypeToLocate_data();
+    void supplierTypeToLocate();
+    void supplierChosenRunsSearch();
 
 private:
     void urunler(const QList<QStringList> &rows);
@@ -116,7 +125,12 @@ void tst_ProductInfo::init()
     m_window->setDataModule(m_dataModule.get());
     QString error;
     QVERIFY2(m_dataModule->SirketAc(dealerCode, 1, &error), qPrintable(error));
-    m_window->session().ProgramUser->CariKodu = dealerCode;
+    TProgramUser &user = *m_window->session().ProgramUser;
+    user.CariKodu = dealerCode;
+    user.Plasiyermi = QStringLiteral("H");
+    user.Aramayapsin = true;
+    user.TerninalNo = 1;
+    m_window->session().SessionOpen = true;
     aramaSayfasi(*m_window);
 }
 
@@ -267,6 +281,74 @@ void tst_ProductInfo::copyStockCode()
     QCOMPARE(kopyala->text(), QStringLiteral("Stok Kodu Kopyala"));
     kopyala->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("PI-B"));
+}
+
+void tst_ProductInfo::supplierCards()
+{
+    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET MARKA = '' WHERE STOK_KODU = "
+                                 "(SELECT MIN(STOK_KODU) FROM tb_stoksabit)"));
+    const db::ResultSet expected = m_db->query(QStringLiteral(
+        "SELECT DISTINCT MARKA FROM VW_LISTE WHERE COALESCE(MARKA, '') <> '' ORDER BY MARKA"));
+    QVERIFY(expected.rowCount() > 1);
+    TfrmTedarikci dialog(*m_db);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Tedarikçi Listesi"));
+    QCOMPARE(dialog.liste()->count(), expected.rowCount());
+    for (int i = 0; i < expected.rowCount(); ++i) {
+        QVERIFY(!dialog.liste()->item(i)->text().isEmpty());
+        QCOMPARE(dialog.liste()->item(i)->text(), expected.value(i, 0).toString());
+    }
+}
+
+void tst_ProductInfo::supplierTypeToLocate_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected"); // empty: the position stays on "MANN"
+
+    QTest::newRow("letter of a name") << "z" << "ZETA";
+    QTest::newRow("upper case") << "M" << "MAHLE";
+    QTest::newRow("turkish letter") << QString::fromUtf8("ş") << QString::fromUtf8("ŞAHİN");
+    QTest::newRow("no name begins with it") << "q" << QString();
+}
+
+void tst_ProductInfo::supplierTypeToLocate()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    db::Connection fresh(server::createDatabases(dir.path()));
+    fresh.open();
+    fresh.execute(QString::fromUtf8(
+        "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA) VALUES "
+        "('A1', 'a', 'BOSCH'), ('A2', 'b', 'MAHLE'), ('A3', 'c', 'MANN'), "
+        "('A4', 'd', 'ŞAHİN'), ('A5', 'e', 'ZETA'), ('A6', 'f', 'MAHLE')"));
+    TfrmTedarikci dialog(fresh);
+    QCOMPARE(dialog.liste()->count(), 5);
+    dialog.liste()->setCurrentRow(2);
+    QCOMPARE(dialog.liste()->currentItem()->text(), QStringLiteral("MANN"));
+    const QString before = dialog.liste()->currentItem()->text();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+    QApplication::sendEvent(dialog.liste(), &press);
+    QCOMPARE(dialog.liste()->currentItem()->text(), expected.isEmpty() ? before : expected);
+}
+
+void tst_ProductInfo::supplierChosenRunsSearch()
+{
+    RecordingPresenter quiet;
+    const QString marka = m_db->query(QStringLiteral(
+        "SELECT MARKA FROM VW_LISTE WHERE COALESCE(MARKA, '') <> '' ORDER BY MARKA"))
+                              .value(0, 0).toString();
+    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    emit page.tedarikciListesi();
+    auto *dialog = m_window->findChild<TfrmTedarikci *>();
+    QVERIFY(dialog);
+    QListWidget *liste = dialog->liste();
+    QCOMPARE(liste->item(0)->text(), marka);
+    emit liste->itemClicked(liste->item(0));
+    QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("cmbMarka"))->currentText(), marka);
+    QVERIFY(page.model()->rowCount() > 0);
+    for (int row = 0; row < page.model()->rowCount(); ++row)
+        QCOMPARE(page.model()->value(row, QStringLiteral("MARKA")).toString(), marka);
 }
 
 QTEST_MAIN(tst_ProductInfo)
