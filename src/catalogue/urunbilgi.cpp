@@ -1,6 +1,7 @@
 #include "urunbilgi.h"
 
 #include "aramasayfasi.h"
+#include "musteribilgi.h"
 #include "oemsayfasi.h"
 #include "resim.h"
 #include "tedarikci.h"
@@ -102,6 +103,13 @@ void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
                                     QStringLiteral("IMG"), Qt::CaseInsensitive) == 0)
                              resimAc(window, page, index.row(), true);
                      });
+
+    if (QAction *musteri = window.action(QStringLiteral("actMusteriBilgileri")))
+        QObject::connect(musteri, &QAction::triggered, &page, [&window] {
+            auto *dialog = new TfrmMusteriBilgi(*window.session().ProgramUser, &window);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
 
     QObject::connect(&page, &TAramaSayfasi::tedarikciListesi, &page,
                      [&window, &page] { tedarikciListesiAc(window, page); });

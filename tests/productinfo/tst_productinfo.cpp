@@ -4,6 +4,7 @@
 #include "app/sessionwiring.h"
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
+#include "catalogue/musteribilgi.h"
 #include "catalogue/oemsayfasi.h"
 #include "catalogue/resim.h"
 #include "catalogue/tedarikci.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -73,6 +75,7 @@ private slots:
     void supplierTypeToLocate_data();
     void supplierTypeToLocate();
     void supplierChosenRunsSearch();
+    void accountData();
 
 private:
     void urunler(const QList<QStringList> &rows);
@@ -349,6 +352,34 @@ void tst_ProductInfo::supplierChosenRunsSearch()
     QVERIFY(page.model()->rowCount() > 0);
     for (int row = 0; row < page.model()->rowCount(); ++row)
         QCOMPARE(page.model()->value(row, QStringLiteral("MARKA")).toString(), marka);
+}
+
+void tst_ProductInfo::accountData()
+{
+    TProgramUser &user = *m_window->session().ProgramUser;
+    user.Cariisim = QString::fromUtf8("Örnek Oto Yedek Parça");
+    user.CariAdres = QString::fromUtf8("Sanayi Sitesi 4. Blok No: 12");
+    user.CariIl = QString::fromUtf8("İZMİR");
+    user.CariIlce = QStringLiteral("BORNOVA");
+    user.CariTel = QStringLiteral("0232 555 10 20");
+    QAction *action = m_window->action(QStringLiteral("actMusteriBilgileri"));
+    action->setEnabled(true);
+    action->trigger();
+    auto *dialog = m_window->findChild<TfrmMusteriBilgi *>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QString::fromUtf8("Müşteri Bilgileri"));
+    auto field = [dialog](const char *name) {
+        return dialog->findChild<QLineEdit *>(QLatin1String(name));
+    };
+    QCOMPARE(field("edtUnvan")->text(), user.Cariisim);
+    QCOMPARE(field("edtIlIlce")->text(), QString::fromUtf8("İZMİR / BORNOVA"));
+    QCOMPARE(field("edtTelefon")->text(), user.CariTel);
+    QCOMPARE(dialog->findChild<QPlainTextEdit *>(QStringLiteral("mmAdres"))->toPlainText(),
+             user.CariAdres);
+    QVERIFY(field("edtUnvan")->isReadOnly());
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnTamam")),
+                      Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
 }
 
 QTEST_MAIN(tst_ProductInfo)
