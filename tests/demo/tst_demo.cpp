@@ -8,7 +8,9 @@
 #include "platform/db/connection.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +184,20 @@ void TestDemo::catalogueIsComplete()
     QVERIFY(picture.rowCount() >= 1);
     QCOMPARE(picture.value(0, QStringLiteral("UZANTI")).toString(), QStringLiteral("PNG"));
     QVERIFY(picture.value(0, QStringLiteral("BILGI")).toByteArray().startsWith("\x89PNG"));
+
+    // Both kinds are there, and every stored picture decodes as the kind its name says.
+    const db::ResultSet all = db.query(
+        QStringLiteral("SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK"));
+    QSet<QString> kinds;
+    for (int row = 0; row < all.rowCount(); ++row) {
+        const QString kind = all.value(row, QStringLiteral("UZANTI")).toString();
+        kinds << kind;
+        QImage image;
+        QVERIFY2(image.loadFromData(all.value(row, QStringLiteral("BILGI")).toByteArray(),
+                                    kind.toLatin1().constData()),
+                 qPrintable(kind));
+    }
+    QCOMPARE(kinds, (QSet<QString>{QStringLiteral("PNG"), QStringLiteral("JPG")}));
 }
 
 void TestDemo::sameOptionsSameData()

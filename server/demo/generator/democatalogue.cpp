@@ -195,7 +195,8 @@ void writeCatalogue(DemoContext &context, int products)
         const double previous =
             priceChanged ? roundTo(price / (1.10 + random.unit() * 0.15), 2) : price;
         const bool imported = !local && random.chance(0.5);
-        const bool hasPicture = i % 50 == 0;
+        // Pictures only among the first products: cheap whatever the catalogue's size.
+        const bool hasPicture = i < 50 && i % 5 == 0;
         const bool isNew = random.chance(0.03);
         const int carton = type.unit == "ADET" && type.maxPrice < 1000
                                ? random.pick(std::vector<int>{1, 6, 10, 12, 20})
@@ -287,11 +288,24 @@ void writeCatalogue(DemoContext &context, int products)
         if (note || random.chance(0.02))
             longNote.text(code).text(longNotes[random.range(0, 2)]).row();
         if (hasPicture) {
-            const int count = i % 100 == 0 ? 2 : 1;
-            for (int p = 0; p < count; ++p) {
+            // Every other one has a drawing (PNG) and a labelled photo (JPG); the rest one
+            // labelled picture, PNG or JPG by turns.
+            const QString label = QString::fromStdString(code);
+            if (i % 10 == 0) {
                 picture.text(code)
-                    .text(code + "_" + std::to_string(p + 1) + ".png")
-                    .blob(images[size_t(i / 50 + p) % images.size()])
+                    .text(code + "_1.png")
+                    .blob(images[size_t(i / 5) % images.size()])
+                    .row();
+                picture.text(code)
+                    .text(code + "_2.jpg")
+                    .blob(demoProductPicture(label, i / 5, "JPG"))
+                    .row();
+                context.pictures += 2;
+            } else {
+                const bool jpeg = i % 20 == 5;
+                picture.text(code)
+                    .text(code + (jpeg ? "_1.jpg" : "_1.png"))
+                    .blob(demoProductPicture(label, i / 5, jpeg ? "JPG" : "PNG"))
                     .row();
                 ++context.pictures;
             }

@@ -4,17 +4,107 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+
 namespace server::demo {
 
 namespace {
 
-QByteArray png(const QImage &image)
+QByteArray encoded(const QImage &image, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray png(const QImage &image)
+{
+    return encoded(image, "PNG");
+}
+
+// A 3x5 pixel font for stock codes: the generator runs without a GUI application, so without
+// fonts. Bit 14 is the top-left pixel, rows top to bottom.
+struct Glyph
+{
+    char character;
+    unsigned short bits;
+};
+
+const Glyph glyphs[] = {
+    {'0', 0b111101101101111},
+    {'1', 0b010110010010111},
+    {'2', 0b111001111100111},
+    {'3', 0b111001111001111},
+    {'4', 0b101101111001001},
+    {'5', 0b111100111001111},
+    {'6', 0b111100111101111},
+    {'7', 0b111001001001001},
+    {'8', 0b111101111101111},
+    {'9', 0b111101111001111},
+    {'A', 0b010101111101101},
+    {'B', 0b110101110101110},
+    {'C', 0b011100100100011},
+    {'D', 0b110101101101110},
+    {'E', 0b111100110100111},
+    {'F', 0b111100110100100},
+    {'G', 0b011100101101011},
+    {'H', 0b101101111101101},
+    {'I', 0b111010010010111},
+    {'J', 0b001001001101010},
+    {'K', 0b101101110101101},
+    {'L', 0b100100100100111},
+    {'M', 0b101111111101101},
+    {'N', 0b110101101101101},
+    {'O', 0b010101101101010},
+    {'P', 0b110101110100100},
+    {'Q', 0b010101101110011},
+    {'R', 0b110101110101101},
+    {'S', 0b011100010001110},
+    {'T', 0b111010010010010},
+    {'U', 0b101101101101111},
+    {'V', 0b101101101101010},
+    {'W', 0b101101111111101},
+    {'X', 0b101101010101101},
+    {'Y', 0b101101010010010},
+    {'Z', 0b111001010100111},
+    {'-', 0b000000111000000},
+    {'.', 0b000000000000010},
+    {'/', 0b001001010100100},
+};
+
+unsigned short glyphBits(QChar c)
+{
+    const char wanted = c.toUpper().toLatin1();
+    for (const Glyph &glyph : glyphs) {
+        if (glyph.character == wanted)
+            return glyph.bits;
+    }
+    return 0;
+}
+
+// Draws `text` centred in `area` with square pixels as large as fit.
+void drawPixelText(QPainter &painter, const QRectF &area, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const qreal cells = text.size() * 4 - 1;
+    const qreal pixel = std::max<qreal>(1.0, std::min(area.width() / cells, area.height() / 5));
+    qreal x = area.center().x() - cells * pixel / 2;
+    const qreal y = area.center().y() - 5 * pixel / 2;
+    for (const QChar c : text) {
+        const unsigned short bits = glyphBits(c);
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (bits & (1u << (14 - row * 3 - column)))
+                    painter.fillRect(QRectF(x + column * pixel, y + row * pixel, pixel, pixel),
+                                     painter.pen().color());
+            }
+        }
+        x += 4 * pixel;
+    }
 }
 
 QImage canvas()
@@ -67,6 +157,23 @@ std::vector<QByteArray> demoPictures()
         pictures.push_back(png(image));
     }
     return pictures;
+}
+
+QByteArray demoProductPicture(const QString &stockCode, int kind, const char *format)
+{
+    static const QColor colours[] = {QColor(27, 136, 201), QColor(200, 60, 40),
+                                     QColor(60, 150, 70), QColor(230, 160, 30)};
+    const QColor colour = colours[size_t(kind) % std::size(colours)];
+    QImage image(160, 120, QImage::Format_RGB32);
+    image.fill(colour.lighter(170));
+    QPainter painter(&image);
+    painter.setPen(QPen(colour.darker(150), 4));
+    painter.setBrush(colour);
+    painter.drawRect(QRectF(12, 12, 136, 96));
+    painter.setPen(Qt::white);
+    drawPixelText(painter, QRectF(20, 20, 120, 80), stockCode);
+    painter.end();
+    return encoded(image, format);
 }
 
 QByteArray demoPosAnnouncement()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -8,6 +9,8 @@ namespace server::demo {
 
 // A few small product pictures (PNG) drawn on the spot.
 std::vector<QByteArray> demoPictures();
+// A product picture: a coloured box with the stock code, encoded as `format` ("PNG", "JPG").
+QByteArray demoProductPicture(const QString &stockCode, int kind, const char *format);
 // The announcement picture of the virtual-POS page (PNG).
 QByteArray demoPosAnnouncement();
 
