@@ -572,6 +572,14 @@ void TAramaSayfasi::MuadilAra(const QString &muadilKod)
     Ara();
 }
 
+void TAramaSayfasi::TamamlayiciAra(const QString &anahtar)
+{
+    Temizle();
+    m_edtTamamlayici->setText(anahtar);
+    const auto empty = qScopeGuard([this] { m_edtTamamlayici->clear(); });
+    Ara();
+}
+
 void TAramaSayfasi::FirsatUrunleri()
 {
     Temizle();

@@ -42,6 +42,8 @@ public:
     void GorunumDegistir();
     // The equivalents of a product by their group key (kept out of the history).
     void MuadilAra(const QString &muadilKod);
+    // The products of a complementary group by their key " ('KOD1','KOD2')".
+    void TamamlayiciAra(const QString &anahtar);
     // "FIRSAT ÜRÜNLERİNİ GETİR".
     void FirsatUrunleri();
 

@@ -4,6 +4,7 @@
 #include "musteribilgi.h"
 #include "oemsayfasi.h"
 #include "resim.h"
+#include "tamamlayiciurun.h"
 #include "tedarikci.h"
 
 #include "core/datalistemodul.h"
@@ -56,6 +57,23 @@ void resimAc(TfrmListeMain &window, TAramaSayfasi &page, int row, bool listeyle)
     dialog->open();
 }
 
+// The complementary groups of a row marked complementary; a chosen group with products
+// replaces the search result with those products.
+void tamamlayiciAc(TfrmListeMain &window, TAramaSayfasi &page, int row)
+{
+    TDataListeModul *dm = window.dataModule();
+    const GridModel &model = *page.model();
+    if (!dm || row < 0 || row >= model.rowCount()
+        || model.value(row, QStringLiteral("tamamlayici")).toInt() != 1)
+        return;
+    auto *dialog = new TfrmTamamlayiciUrun(dm->dbSirket(),
+                                           model.value(row, stokKoduAlani).toString(), &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, &page,
+                     [dialog, &page] { page.TamamlayiciAra(dialog->anahtar()); });
+    dialog->open();
+}
+
 void oemGoster(TfrmListeMain &window, TAramaSayfasi &page, TOemSayfasi &oem)
 {
     TDataListeModul *dm = window.dataModule();
@@ -97,11 +115,14 @@ void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
         });
     QObject::connect(page.grid(), &QAbstractItemView::doubleClicked, &page,
                      [&window, &page](const QModelIndex &index) {
-                         const GridModel &model = *page.model();
-                         if (index.isValid()
-                             && model.column(index.column()).field.compare(
-                                    QStringLiteral("IMG"), Qt::CaseInsensitive) == 0)
+                         if (!index.isValid())
+                             return;
+                         const QString field = page.model()->column(index.column()).field;
+                         if (field.compare(QStringLiteral("IMG"), Qt::CaseInsensitive) == 0)
                              resimAc(window, page, index.row(), true);
+                         else if (field.compare(QStringLiteral("tamamlayici"),
+                                                Qt::CaseInsensitive) == 0)
+                             tamamlayiciAc(window, page, index.row());
                      });
 
     if (QAction *musteri = window.action(QStringLiteral("actMusteriBilgileri")))

@@ -7,6 +7,7 @@
 #include "catalogue/musteribilgi.h"
 #include "catalogue/oemsayfasi.h"
 #include "catalogue/resim.h"
+#include "catalogue/tamamlayiciurun.h"
 #include "catalogue/tedarikci.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,12 @@ private slots:
     void supplierTypeToLocate();
     void supplierChosenRunsSearch();
     void accountData();
+    void complementaryKey_data();
+    void complementaryKey();
+    void complementaryMarker_data();
+    void complementaryMarker();
+    void complementaryGroupSearch();
+    void equivalentsProcedure();
 
 private:
     void urunler(const QList<QStringList> &rows);
@@ -380,6 +388,160 @@ void tst_ProductInfo::accountData()
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnTamam")),
                       Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
+}
+
+void tst_ProductInfo::complementaryKey_data()
+{
+    QTest::addColumn<QStringList>("kodlar");
+    QTest::addColumn<QString>("anahtar");
+    QTest::newRow("plain") << QStringList{QStringLiteral("A-1"), QStringLiteral("B 2")}
+                           << QStringLiteral(" ('A-1','B 2')");
+    QTest::newRow("quote doubled") << QStringList{QStringLiteral("O'R-1")}
+                                   << QStringLiteral(" ('O''R-1')");
+    QTest::newRow("turkish letters")
+        << QStringList{QString::fromUtf8("ŞİŞ-1"), QStringLiteral("X")}
+        << QString::fromUtf8(" ('ÞÝÞ-1','X')");
+}
+
+void tst_ProductInfo::complementaryKey()
+{
+    QFETCH(QStringList, kodlar);
+    QFETCH(QString, anahtar);
+    QCOMPARE(TfrmTamamlayiciUrun::tamamlayiciAnahtari(kodlar), anahtar);
+}
+
+// Three products, one with Turkish letters, in a group of the first demo product; a second
+// group keeps the first product with one other.
+static QStringList tamamlayiciHazirla(db::Connection &db)
+{
+    const db::ResultSet demo = db.query(
+        QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit ORDER BY STOK_KODU LIMIT 3"));
+    const QStringList kodlar{demo.value(0, 0).toString(), demo.value(1, 0).toString(),
+                             QString::fromUtf8("ŞİM-1")};
+    db.execute(QStringLiteral("DELETE FROM tb_tamamlayici_urun"));
+    db.execute(QString::fromUtf8("INSERT OR IGNORE INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA) "
+                                 "VALUES ('ŞİM-1', 'Şim', 'BOSCH')"));
+    db.execute(QString::fromUtf8("INSERT INTO tb_tamamlayici_urun (tamamlayici_id, aciklama) "
+                                 "VALUES (901, 'Fren Seti'), (902, 'Yağ Seti')"));
+    db.execute(QStringLiteral("INSERT INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) "
+                              "VALUES (901, :A), (901, :B), (901, :C), (902, :A), (902, :D)"),
+               {{QStringLiteral("A"), kodlar.at(0)},
+                {QStringLiteral("B"), kodlar.at(1)},
+                {QStringLiteral("C"), kodlar.at(2)},
+                {QStringLiteral("D"), demo.value(2, 0).toString()}});
+    return kodlar;
+}
+
+static QModelIndex tamamlayiciHucresi(TAramaSayfasi &page, const QString &kod, int marker)
+{
+    db::ResultSet result({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"),
+                          QStringLiteral("IMG"), QStringLiteral("tamamlayici")});
+    result.appendRow({kod, QStringLiteral("A"), QStringLiteral("0"), marker});
+    page.model()->setResultSet(result);
+    for (int column = 0; column < page.model()->columnCount(); ++column) {
+        if (page.model()->column(column).field.compare(QStringLiteral("tamamlayici"),
+                                                       Qt::CaseInsensitive) == 0)
+            return page.model()->index(0, column);
+    }
+    return {};
+}
+
+void tst_ProductInfo::complementaryMarker_data()
+{
+    QTest::addColumn<int>("marker");
+    QTest::addColumn<int>("groups");
+    QTest::newRow("marked") << 1 << 2;
+    QTest::newRow("not marked") << 0 << -1;
+}
+
+void tst_ProductInfo::complementaryMarker()
+{
+    QFETCH(int, marker);
+    QFETCH(int, groups);
+    const QStringList kodlar = tamamlayiciHazirla(*m_db);
+    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    const QModelIndex cell = tamamlayiciHucresi(page, kodlar.at(0), marker);
+    QVERIFY(cell.isValid());
+    emit page.grid()->doubleClicked(cell);
+    auto *dialog = m_window->findChild<TfrmTamamlayiciUrun *>();
+    if (groups < 0) {
+        QVERIFY(!dialog);
+        return;
+    }
+    QVERIFY(dialog);
+    QCOMPARE(dialog->gruplar()->rowCount(), groups);
+    QCOMPARE(dialog->gruplar()->horizontalHeaderItem(0)->text(),
+             QString::fromUtf8("Tamamlayıcı Ürün"));
+    QStringList names;
+    for (int row = 0; row < groups; ++row)
+        names << dialog->gruplar()->item(row, 0)->text();
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("Fren Seti"), QString::fromUtf8("Yağ Seti")}));
+}
+
+void tst_ProductInfo::complementaryGroupSearch()
+{
+    RecordingPresenter quiet;
+    const QStringList kodlar = tamamlayiciHazirla(*m_db);
+    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    emit page.grid()->doubleClicked(tamamlayiciHucresi(page, kodlar.at(0), 1));
+    auto *dialog = m_window->findChild<TfrmTamamlayiciUrun *>();
+    QVERIFY(dialog);
+    int fren = -1;
+    for (int row = 0; row < dialog->gruplar()->rowCount(); ++row) {
+        if (dialog->gruplar()->item(row, 0)->text() == QLatin1String("Fren Seti"))
+            fren = row;
+    }
+    QVERIFY(fren >= 0);
+    emit dialog->gruplar()->cellDoubleClicked(fren, 0);
+    QVERIFY(!dialog->isVisible());
+
+    QStringList bulunan;
+    for (int row = 0; row < page.model()->rowCount(); ++row)
+        bulunan << page.model()->value(row, QStringLiteral("stok_kodu")).toString();
+    bulunan.sort();
+    QStringList beklenen = kodlar;
+    beklenen.sort();
+    QCOMPARE(bulunan, beklenen);
+    // The key is only for that search.
+    QVERIFY(page.kriterler().tamamlayici.isEmpty());
+}
+
+void tst_ProductInfo::equivalentsProcedure()
+{
+    const int grup = m_db->query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit "
+                                                "WHERE MUADILID <> 0 LIMIT 1"))
+                         .value(0, 0)
+                         .toInt();
+    QVERIFY(grup != 0);
+    const db::ResultSet beklenen = m_db->query(
+        QStringLiteral("SELECT STOK_KODU, LISTE_FIAT, KDV_ORANI FROM tb_stoksabit "
+                       "WHERE MUADILID = :G ORDER BY STOK_KODU"),
+        {{QStringLiteral("G"), grup}});
+    const db::ResultSet rows =
+        m_db->query(QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"),
+                    {{QStringLiteral("CARIKOD"), dealerCode},
+                     {QStringLiteral("MUADILID"), grup},
+                     {QStringLiteral("ISPLASIYER"), false}});
+    QCOMPARE(rows.rowCount(), beklenen.rowCount());
+    for (const char *column : {"IMG", "STOK_ADI", "MARKA", "URETICI_KODU", "br1_payda",
+                               "br2_payda", "STOK_DURUM", "STOK_DURUM1", "STOK_DURUM2",
+                               "STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2"})
+        QVERIFY2(rows.columnIndex(QLatin1String(column)) >= 0, column);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QCOMPARE(rows.value(row, QStringLiteral("STOK_KODU")), beklenen.value(row, 0));
+        const double net = rows.value(row, QStringLiteral("NETMALIYET")).toDouble();
+        QVERIFY(net > 0);
+        QVERIFY(net <= beklenen.value(row, 1).toDouble() + 1e-9);
+        QVERIFY(qAbs(rows.value(row, QStringLiteral("KDVNETMALIYET")).toDouble()
+                     - net * (1 + beklenen.value(row, 2).toDouble() / 100)) < 0.001);
+    }
+    QCOMPARE(m_db->query(QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"),
+                         {{QStringLiteral("CARIKOD"), dealerCode},
+                          {QStringLiteral("MUADILID"), 0},
+                          {QStringLiteral("ISPLASIYER"), false}})
+                 .rowCount(),
+             0);
 }
 
 QTEST_MAIN(tst_ProductInfo)
