@@ -55,10 +55,7 @@ void TestDemo::initTestCase()
 db::Connection &TestDemo::connection()
 {
     if (!m_connection) {
-        db::ConnectionSettings settings;
-        settings.orderDatabaseFile = m_summary.orderDatabaseFile;
-        settings.erpDatabaseFile = m_summary.erpDatabaseFile;
-        m_connection = std::make_unique<db::Connection>(settings);
+        m_connection = std::make_unique<db::Connection>(m_summary.connectionSettings());
         m_connection->open();
     }
     return *m_connection;

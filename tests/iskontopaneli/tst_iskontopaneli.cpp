@@ -111,11 +111,7 @@ void tst_IskontoPaneli::initTestCase()
     options.folder = m_dir.path();
     options.products = 10;
     m_demo = server::demo::generateDemo(options);
-    db::ConnectionSettings settings;
-    settings.engine = db::Engine::Embedded;
-    settings.orderDatabaseFile = m_demo.orderDatabaseFile;
-    settings.erpDatabaseFile = m_demo.erpDatabaseFile;
-    m_db = std::make_unique<db::Connection>(settings);
+    m_db = std::make_unique<db::Connection>(m_demo.connectionSettings());
     m_db->open();
 }
 

@@ -780,11 +780,7 @@ void TestSearchProcedures::demoDataServesTheSearchPage()
     options.folder = m_dir.filePath("demo");
     options.products = 400;
     const server::demo::DemoSummary summary = server::demo::generateDemo(options);
-    db::ConnectionSettings settings;
-    settings.engine = db::Engine::Embedded;
-    settings.orderDatabaseFile = summary.orderDatabaseFile;
-    settings.erpDatabaseFile = summary.erpDatabaseFile;
-    db::Connection demo(settings);
+    db::Connection demo(summary.connectionSettings());
     demo.open();
 
     // The demo dealer's first basket product was bought this year and last year.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/connectionsettings.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,6 +24,16 @@ struct DemoSummary
     int representatives = 0;
     int products = 0;
     int pictures = 0;
+
+    // An embedded connection on the two demo databases.
+    db::ConnectionSettings connectionSettings() const
+    {
+        db::ConnectionSettings settings;
+        settings.engine = db::Engine::Embedded;
+        settings.orderDatabaseFile = orderDatabaseFile;
+        settings.erpDatabaseFile = erpDatabaseFile;
+        return settings;
+    }
 };
 
 // Writes the demo order and ERP databases and an Ayarlar.ini pointing at them into the folder,
