@@ -1,0 +1,63 @@
+#include "sepetkurallari.h"
+
+#include <cmath>
+
+namespace {
+
+// Decimal input such as 6.000000001 or 11.999999 comes from typed text and binary doubles; the
+// whole number a quantity rounds up to is taken after cutting that noise.
+double tamSayiyaYukari(double deger)
+{
+    const double nearest = std::round(deger);
+    if (std::fabs(deger - nearest) < 1e-9)
+        return nearest;
+    return std::ceil(deger);
+}
+
+} // namespace
+
+bool minimumKatiMi(double miktar, double minimum)
+{
+    const double min = tamSayiyaYukari(minimum);
+    if (min <= 0)
+        return true;
+    return std::fmod(tamSayiyaYukari(miktar), min) == 0;
+}
+
+std::optional<double> koliyeTamamla(double miktar, int koliAdedi)
+{
+    if (koliAdedi < 2 || miktar == koliAdedi)
+        return std::nullopt;
+    if (std::fmod(tamSayiyaYukari(miktar), koliAdedi) == 0)
+        return std::nullopt;
+    if (miktar / koliAdedi < 0.5)
+        return std::nullopt;
+    return tamSayiyaYukari(miktar / koliAdedi) * koliAdedi;
+}
+
+double yuvarla2(double deger)
+{
+    // The decimal value the user sees decides the half: 0.125 is a half, 1.005 (stored as
+    // 1.00499…) is taken as the half it was typed as.
+    const double scaled = deger * 100;
+    const double floor = std::floor(scaled);
+    const double diff = scaled - floor;
+    double result;
+    if (std::fabs(diff - 0.5) < 1e-7)
+        result = std::fmod(floor, 2) == 0 ? floor : floor + 1;
+    else
+        result = std::round(scaled);
+    return result / 100;
+}
+
+double cepIskontoluFiyat(double netFiyat, double cepIsk)
+{
+    return yuvarla2(netFiyat * (100 - cepIsk) / 100);
+}
+
+double fiyattanCepIskonto(double netFiyat, double fiyat)
+{
+    if (netFiyat == 0)
+        return 0;
+    return yuvarla2(100 - fiyat * 100 / netFiyat);
+}
