@@ -8,6 +8,7 @@
 #include "finance/finansoturum.h"
 #include "messaging/mesajoturum.h"
 #include "ordering/sepetoturum.h"
+#include "ordering/sepetsayfasi.h"
 #include "orders/siparisoturum.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
@@ -33,6 +34,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
     f.GuncellemeAyarla = [](TfrmListeMain &window) {
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
+        SepetBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);
@@ -55,6 +57,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
     f.AramaTemizle = AramaTemizle;
     f.AramaKriteriVar = AramaKriteriVar;
     f.AramaTekrarla = AramaTekrarla;
+    f.SepetYenile = SepetYenile;
     f.CariHareketTemizle = CariHareketTemizle;
     f.SepetSatirSayisi = SepetSatirSayisi;
     return f;

@@ -1,0 +1,131 @@
+// The basket's place in the main window: its page, the add from the product grid, the reload
+// when the page shows or the account changes, and the open-basket lookups.
+
+#include "sepetsayfasi.h"
+#include "siparisekle.h"
+
+#include "catalogue/aramaoturum.h"
+#include "catalogue/aramasayfasi.h"
+#include "catalogue/rehber/rehber.h"
+#include "core/datalistemodul.h"
+#include "core/listemain.h"
+#include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridmodel.h"
+
+#include <QAction>
+
+namespace {
+
+bool alan(const GridModel &model, int column, const char *field)
+{
+    return model.column(column).field.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
+}
+
+// A double click on the product grid adds the product, except on the markers that open their
+// own windows (a picture, equivalents, complementary products).
+bool kendiPenceresiVar(const GridModel &model, int row, int column)
+{
+    if (alan(model, column, "IMG"))
+        return model.value(row, QStringLiteral("IMG")).toString() == QLatin1String("1");
+    if (alan(model, column, "muadil"))
+        return model.value(row, QStringLiteral("muadil")).toInt() > 0;
+    if (alan(model, column, "tamamlayici"))
+        return model.value(row, QStringLiteral("tamamlayici")).toInt() == 1;
+    return false;
+}
+
+void urunuEkle(TfrmListeMain &window, int row)
+{
+    TDataListeModul *dm = window.dataModule();
+    const GridModel &model = *aramaSayfasi(window).model();
+    if (!dm || !window.session().SessionOpen || row < 0 || row >= model.rowCount())
+        return;
+    SiparisEklePuan puan;
+    puan.puan = model.value(row, QStringLiteral("STOKPUAN")).toDouble();
+    puan.puanDeger = model.value(row, QStringLiteral("STOKPUANDEGER")).toDouble();
+    SiparisEkle(dm->dbSirket(), window.session(),
+                model.value(row, QStringLiteral("stok_kodu")).toString(), gonderimListe,
+                SiparisEkleGorunum::urunGridinden(model), puan, &window);
+}
+
+// One of the open-basket lookups; the chosen account becomes the working account.
+void acikSepetSec(TfrmListeMain &window, TRehberListType tur)
+{
+    TDataListeModul *dm = window.dataModule();
+    const TProgramUser &user = *window.session().ProgramUser;
+    if (!dm || !window.session().SessionOpen)
+        return;
+    RehberKisit kisit;
+    switch (tur) {
+    case rbPlsAcikSepet:
+        if (!user.isRepresentative())
+            return;
+        kisit.satirlar << QStringLiteral("and plasiyer_kodu=:PLSKODU");
+        kisit.parametreler << db::Param{QStringLiteral("PLSKODU"), user.PlasiyerKodu};
+        break;
+    case rbMusteriAcikSepet:
+        if (!user.isRepresentative())
+            return;
+        kisit.satirlar = user.PlasiyerCariKisit;
+        break;
+    default:
+        if (!user.isOfficeUser())
+            return;
+        break;
+    }
+    if (!dm->BaglantiKontrol())
+        return;
+    const QString kod = RehberAc(tur, kisit, dm->dbSirket(), &window);
+    if (!kod.isEmpty())
+        window.MusteriYukle(kod, user.TerninalNo);
+}
+
+} // namespace
+
+TSepetSayfasi &sepetSayfasi(TfrmListeMain &window)
+{
+    if (auto *existing = window.findChild<TSepetSayfasi *>())
+        return *existing;
+    auto *page = new TSepetSayfasi(window);
+    QWidget *tab = window.page(QStringLiteral("tabSepet"));
+    TfrmListeMain::setPageContent(tab, page);
+    window.gorunurlukUygula(page);
+    QObject::connect(&window, &TfrmListeMain::pageShown, page, [page, tab](QWidget *shown) {
+        if (shown == tab)
+            page->Ac();
+    });
+    return *page;
+}
+
+void SepetBagla(TfrmListeMain &window)
+{
+    sepetSayfasi(window);
+    TAramaSayfasi &arama = aramaSayfasi(window);
+    QObject::connect(&arama, &TAramaSayfasi::sepeteEkle, &window,
+                     [&window](int row) { urunuEkle(window, row); });
+    QObject::connect(arama.grid(), &QAbstractItemView::doubleClicked, &window,
+                     [&window, &arama](const QModelIndex &index) {
+                         if (index.isValid()
+                             && !kendiPenceresiVar(*arama.model(), index.row(), index.column()))
+                             urunuEkle(window, index.row());
+                     });
+    const struct
+    {
+        const char *action;
+        TRehberListType tur;
+    } lookups[] = {{"ackSepetSecim", rbPlsAcikSepet},
+                   {"ackMusteriSepetSecim", rbMusteriAcikSepet},
+                   {"ackTumSepetSecim", rbTumAcikSepet}};
+    for (const auto &l : lookups) {
+        if (QAction *action = window.action(QString::fromLatin1(l.action))) {
+            const TRehberListType tur = l.tur;
+            QObject::connect(action, &QAction::triggered, &window,
+                             [&window, tur] { acikSepetSec(window, tur); });
+        }
+    }
+}
+
+void SepetYenile(TfrmListeMain &window)
+{
+    sepetSayfasi(window).Ac();
+}
