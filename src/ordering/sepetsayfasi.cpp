@@ -1,6 +1,7 @@
 #include "sepetsayfasi.h"
 
 #include "sepetkolonlari.h"
+#include "sepetyaz.h"
 #include "siparisekle.h"
 
 #include "catalogue/aramaoturum.h"
@@ -259,9 +260,9 @@ void TSepetSayfasi::Ac()
     const int column = current.isValid() ? current.column() : 0;
 
     db::ProcParams params = {
-        db::ProcParam::in(QStringLiteral("@CARIKOD"), user.CariKodu),
-        db::ProcParam::in(QStringLiteral("@PLASIYERMI"), user.Plasiyermi),
-        db::ProcParam::in(QStringLiteral("@PLASIYERKODU"), user.PlasiyerKodu),
+        db::ProcParam::in(QStringLiteral("@CARIKOD"), metin(user.CariKodu)),
+        db::ProcParam::in(QStringLiteral("@PLASIYERMI"), metin(user.Plasiyermi)),
+        db::ProcParam::in(QStringLiteral("@PLASIYERKODU"), metin(user.PlasiyerKodu)),
         db::ProcParam::in(QStringLiteral("@TERMINALNO"), user.TerninalNo),
         db::ProcParam::in(QStringLiteral("@TUMU"), tumSepet()),
         db::ProcParam::out(QStringLiteral("@BRUTTUTAR"), QMetaType(QMetaType::Double)),
@@ -354,12 +355,12 @@ void TSepetSayfasi::TumunuSec(bool secili)
     const TProgramUser &user = *m_window.session().ProgramUser;
     QString sql = QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu");
     db::Params params = {{QStringLiteral("onay"), secili ? 1 : 0},
-                         {QStringLiteral("cari_kodu"), user.CariKodu}};
+                         {QStringLiteral("cari_kodu"), metin(user.CariKodu)}};
     if (!tumSepet()) {
         sql += QStringLiteral(" and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu "
                               "and terminal_no=:terminal_no");
-        params << db::Param{QStringLiteral("plasiyermi"), user.Plasiyermi}
-               << db::Param{QStringLiteral("plasiyer_kodu"), user.PlasiyerKodu}
+        params << db::Param{QStringLiteral("plasiyermi"), metin(user.Plasiyermi)}
+               << db::Param{QStringLiteral("plasiyer_kodu"), metin(user.PlasiyerKodu)}
                << db::Param{QStringLiteral("terminal_no"), user.TerninalNo};
     }
     dm->dbSirket().execute(sql, params);
@@ -390,9 +391,9 @@ void TSepetSayfasi::TumSepetiSil()
     const TProgramUser &user = *m_window.session().ProgramUser;
     dm->dbSirket().execute(
         QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"),
-        {{QStringLiteral("CARIKOD"), user.CariKodu},
-         {QStringLiteral("PLASIYERMI"), user.Plasiyermi},
-         {QStringLiteral("PLASIYERKODU"), user.PlasiyerKodu},
+        {{QStringLiteral("CARIKOD"), metin(user.CariKodu)},
+         {QStringLiteral("PLASIYERMI"), metin(user.Plasiyermi)},
+         {QStringLiteral("PLASIYERKODU"), metin(user.PlasiyerKodu)},
          {QStringLiteral("TERMINALNO"), user.TerninalNo},
          {QStringLiteral("TUMU"), tumSepet() ? 1 : 0}});
     Ac();

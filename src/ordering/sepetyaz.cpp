@@ -25,12 +25,12 @@ const QString updateSql = QStringLiteral(
 Params satirParametreleri(const SepetSatiri &s)
 {
     return {{QStringLiteral("miktar"), s.miktar},
-            {QStringLiteral("plasiyermi"), s.plasiyermi},
-            {QStringLiteral("plasiyer_kodu"), s.plasiyerKodu},
+            {QStringLiteral("plasiyermi"), metin(s.plasiyermi)},
+            {QStringLiteral("plasiyer_kodu"), metin(s.plasiyerKodu)},
             {QStringLiteral("terminal_no"), s.terminalNo},
             {QStringLiteral("cep_isk"), s.cepIsk},
-            {QStringLiteral("kayit_id"), s.kayitId},
-            {QStringLiteral("sp_not"), s.spNot},
+            {QStringLiteral("kayit_id"), metin(s.kayitId)},
+            {QStringLiteral("sp_not"), metin(s.spNot)},
             {QStringLiteral("OZELFIYAT"), s.ozelFiyat}};
 }
 
@@ -48,8 +48,8 @@ int yeniSatirNumarasi(db::Connection &connection, const SepetSatiri &satir)
     const db::ResultSet rs = connection.query(
         QStringLiteral("SELECT MAX(inckeyno) AS KEYNO from tb_sepet where stok_kodu=:stok_kodu "
                        "and cari_kodu=:cari_kodu"),
-        {{QStringLiteral("stok_kodu"), satir.stokKodu},
-         {QStringLiteral("cari_kodu"), satir.cariKodu}});
+        {{QStringLiteral("stok_kodu"), metin(satir.stokKodu)},
+         {QStringLiteral("cari_kodu"), metin(satir.cariKodu)}});
     return rs.isEmpty() ? 0 : rs.value(0, 0).toInt();
 }
 
@@ -93,8 +93,8 @@ std::optional<MevcutSepetSatiri> sepetSatiriBul(db::Connection &connection,
 void sepeteEkle(db::Connection &connection, const SepetSatiri &satir)
 {
     Params params = satirParametreleri(satir);
-    params << db::Param{QStringLiteral("cari_kodu"), satir.cariKodu}
-           << db::Param{QStringLiteral("stok_kodu"), satir.stokKodu};
+    params << db::Param{QStringLiteral("cari_kodu"), metin(satir.cariKodu)}
+           << db::Param{QStringLiteral("stok_kodu"), metin(satir.stokKodu)};
     connection.execute(insertSql, params);
 }
 

@@ -10,6 +10,13 @@ namespace db {
 class Connection;
 }
 
+// A text parameter that is never SQL NULL: an empty code (a dealer's representative code, an
+// empty note) is stored and compared as ''.
+inline QString metin(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // One basket line as the add-to-basket dialog and the equivalents window write it.
 struct SepetSatiri
 {
