@@ -1,6 +1,7 @@
 #include "urunbilgi.h"
 
 #include "aramasayfasi.h"
+#include "muadilsiparis.h"
 #include "musteribilgi.h"
 #include "oemsayfasi.h"
 #include "resim.h"
@@ -9,6 +10,7 @@
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/properties.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 
@@ -74,6 +76,21 @@ void tamamlayiciAc(TfrmListeMain &window, TAramaSayfasi &page, int row)
     dialog->open();
 }
 
+// The equivalents of a row marked with some: in the grid itself, or in the equivalents window
+// when the setting asks for a separate window.
+void muadilAc(TfrmListeMain &window, TAramaSayfasi &page, int row)
+{
+    const GridModel &model = *page.model();
+    if (row < 0 || row >= model.rowCount()
+        || model.value(row, QStringLiteral("muadil")).toInt() <= 0)
+        return;
+    const QString muadilKod = model.value(row, QStringLiteral("muadil_kod")).toString();
+    if (window.properties().MuadilUygulama)
+        MuadilSiparisAc(window, muadilKod, muadilGorunumu(model));
+    else
+        page.MuadilAra(muadilKod);
+}
+
 void oemGoster(TfrmListeMain &window, TAramaSayfasi &page, TOemSayfasi &oem)
 {
     TDataListeModul *dm = window.dataModule();
@@ -123,7 +140,24 @@ void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
                          else if (field.compare(QStringLiteral("tamamlayici"),
                                                 Qt::CaseInsensitive) == 0)
                              tamamlayiciAc(window, page, index.row());
+                         else if (field.compare(QStringLiteral("muadil"),
+                                                Qt::CaseInsensitive) == 0)
+                             muadilAc(window, page, index.row());
                      });
+    if (QAction *muadil = window.action(QStringLiteral("mmMuadilleriniGoster"))) {
+        page.grid()->contextMenu()->addAction(muadil);
+        QObject::connect(muadil, &QAction::triggered, &page, [&window, &page] {
+            muadilAc(window, page, aktifSatir(page));
+        });
+    }
+    // Shown only by the builds that offer it; the same as a double click on the marker.
+    QAction *tamamlayici = page.grid()->contextMenu()->addAction(
+        QString::fromUtf8("Tamamlayıcı Ürünleri Göster"));
+    tamamlayici->setObjectName(QStringLiteral("mmTamamlayiciUrunleriGoster"));
+    tamamlayici->setVisible(false);
+    QObject::connect(tamamlayici, &QAction::triggered, &page, [&window, &page] {
+        tamamlayiciAc(window, page, aktifSatir(page));
+    });
 
     if (QAction *musteri = window.action(QStringLiteral("actMusteriBilgileri")))
         QObject::connect(musteri, &QAction::triggered, &page, [&window] {
