@@ -22,10 +22,12 @@ SELECT l.sp_onay, l.stok_kodu, l.STOK_ADI, CAST(l.IMG AS TEXT) AS IMG, l.sp_not,
             WHEN EXISTS (SELECT 1 FROM tb_stoksabit e
                          JOIN tb_stokdepo d ON d.STOK_KODU = e.STOK_KODU
                          JOIN tb_depo w ON w.DEPO_KODU = d.DEPO_KODU AND w.SIRA = 1
-                         WHERE e.MUADILID = l.MUADILID AND e.STOK_KODU <> l.stok_kodu
+                         WHERE e.MUADILID = l.MUADILID AND e.MUADILID <> 0
+                           AND e.STOK_KODU <> l.stok_kodu
                            AND d.BAKIYE > 0) THEN '1'
             WHEN EXISTS (SELECT 1 FROM tb_stoksabit e
-                         WHERE e.MUADILID = l.MUADILID AND e.STOK_KODU <> l.stok_kodu) THEN '2'
+                         WHERE e.MUADILID = l.MUADILID AND e.MUADILID <> 0
+                           AND e.STOK_KODU <> l.stok_kodu) THEN '2'
             ELSE '0' END AS muadil,
        l.miktar,
        (SELECT v.DURUM FROM VW_STOKDURUM v WHERE v.STOK_KODU = l.stok_kodu AND v.SIRA = 1) AS stok_durum,
