@@ -6,6 +6,7 @@
 
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
+#include "catalogue/muadilsiparis.h"
 #include "catalogue/rehber/rehber.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -99,7 +100,11 @@ TSepetSayfasi &sepetSayfasi(TfrmListeMain &window)
 
 void SepetBagla(TfrmListeMain &window)
 {
-    sepetSayfasi(window);
+    TSepetSayfasi &sepet = sepetSayfasi(window);
+    // The equivalents of a basket line show the basket's own status and balance columns.
+    sepet.muadilPenceresi = [&window, &sepet](const QString &muadilKod) {
+        return MuadilSiparisAc(window, muadilKod, muadilGorunumu(*sepet.model()));
+    };
     TAramaSayfasi &arama = aramaSayfasi(window);
     QObject::connect(&arama, &TAramaSayfasi::sepeteEkle, &window,
                      [&window](int row) { urunuEkle(window, row); });

@@ -9,6 +9,7 @@
 #include "ordering/sepetsayfasi.h"
 #include "ordering/sepetyaz.h"
 #include "ordering/siparisekle.h"
+#include "ordering/siparistensepete.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
@@ -61,6 +62,9 @@ private slots:
     void basketTotalsMatchLines();
     void tickAllOwnBasketOnly();
     void deletingLastLineZeroesTotals();
+    void openOrderQuestion_data();
+    void openOrderQuestion();
+    void previousOrderIntoBasket();
 
 private:
     void urun(const QString &kod, int minimum, int koli, double fiyat = 100);
@@ -499,6 +503,80 @@ void tst_Basket::deletingLastLineZeroesTotals()
     // An empty basket asks nothing.
     page.TumSepetiSil();
     QCOMPARE(presenter.messages().size(), 2);
+}
+
+void tst_Basket::openOrderQuestion_data()
+{
+    QTest::addColumn<bool>("uyari");   // the setting SiparisUyarisi
+    QTest::addColumn<bool>("cevap");   // the answer to the question
+    QTest::addColumn<bool>("acilir");  // the dialog opens
+
+    QTest::newRow("setting off") << false << false << true;
+    QTest::newRow("answered yes") << true << true << true;
+    QTest::newRow("answered no") << true << false << false;
+}
+
+void tst_Basket::openOrderQuestion()
+{
+    QFETCH(bool, uyari);
+    QFETCH(bool, cevap);
+    QFETCH(bool, acilir);
+
+    // 4 on a waiting order of the order database and 2 still to come of an ERP order.
+    m_db->execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
+    m_db->execute(QStringLiteral("DELETE FROM tb_siparis"));
+    m_db->execute(QStringLiteral("DELETE FROM TBLSIPATRA"));
+    m_db->execute(QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (900, :C)"),
+                  {{QStringLiteral("C"), dealerCode}});
+    m_db->execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) "
+                                 "VALUES (900, :S, 4)"),
+                  {{QStringLiteral("S"), m_kod}});
+    m_db->execute(QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, "
+                                 "FIRMA_DOVTUT, STHAR_CARIKOD) VALUES ('A1', :S, 5, 3, :C)"),
+                  {{QStringLiteral("S"), m_kod}, {QStringLiteral("C"), dealerCode}});
+    m_window->session().Ayar->SiparisUyarisi = uyari;
+    RecordingPresenter presenter;
+    presenter.answer({cevap});
+    QCOMPARE(siparisEkleHazirla(m_dataModule->dbSirket(), m_window->session(), m_kod,
+                                gonderimListe),
+             acilir);
+    const Messages beklenen =
+        uyari ? Messages({{QString::fromUtf8("Bu stok daha önce sipariş geçilmiş ve bakiyede 6 "
+                                             "adet bulunmakta. Tekrar sipariş geçmek "
+                                             "istiyormusunuz..."),
+                           RecordingPresenter::question}})
+              : Messages();
+    QCOMPARE(presenter.messages(), beklenen);
+}
+
+void tst_Basket::previousOrderIntoBasket()
+{
+    m_db->execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
+    m_db->execute(QStringLiteral("DELETE FROM tb_siparis"));
+    m_db->execute(QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (901, :C)"),
+                  {{QStringLiteral("C"), dealerCode}});
+    m_db->execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) "
+                                 "VALUES (901, :S, 4), (901, 'Y-2', 1)"),
+                  {{QStringLiteral("S"), m_kod}});
+    temsilci(QStringLiteral("PLS02"), false, false);
+    m_window->session().ProgramUser->CariKodu = QStringLiteral("120.06.001");
+
+    RecordingPresenter presenter;
+    presenter.answer({false, true});
+    QVERIFY(!SiparisiSepeteEkle(m_dataModule->dbSirket(), *m_window->session().ProgramUser, 901));
+    QVERIFY(satirlar(m_kod).isEmpty());
+    QVERIFY(SiparisiSepeteEkle(m_dataModule->dbSirket(), *m_window->session().ProgramUser, 901));
+    QCOMPARE(presenter.messages().last(),
+             RecordingPresenter::Message({QString::fromUtf8("Siparişin tüm kalemleri sepete "
+                                                            "eklendi"),
+                                          0}));
+    // Into the order's own account, under the representative's name.
+    const QList<QVariantList> rows = satirlar(m_kod);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).at(0).toDouble(), 4.0);
+    QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("E"));
+    QCOMPARE(rows.at(0).at(2).toString(), QStringLiteral("PLS02"));
+    QCOMPARE(rows.at(0).at(3).toString(), QStringLiteral("PLS02"));
 }
 
 QTEST_MAIN(tst_Basket)
