@@ -62,5 +62,6 @@ void writeUsers(DemoContext &context);
 void writeCatalogue(DemoContext &context, int products);
 void writeOrdersAndMovements(DemoContext &context);
 void writeSearchExtras(DemoContext &context);
+void writePreviousOrders(DemoContext &context);
 
 } // namespace server::demo

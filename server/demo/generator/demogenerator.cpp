@@ -109,6 +109,7 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeCatalogue(context, options.products);
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
+        writePreviousOrders(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
