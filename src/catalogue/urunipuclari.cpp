@@ -133,7 +133,8 @@ void ipucuKur(GridModel &model, const QString &name, GridColumn::HintHook hook)
 
 } // namespace
 
-void urunIpuclariniKur(GridModel &model, db::Connection &connection, const TProgramUser &user)
+void urunIpuclariniKur(GridModel &model, db::Connection &connection, const TProgramUser &user,
+                       const UrunIpucuKolonlari &kolonlar)
 {
     auto ipuclari = std::make_shared<UrunIpuclari>(connection, user.isRepresentative());
     // One cache per installation: the previous one stops listening.
@@ -146,20 +147,20 @@ void urunIpuclariniKur(GridModel &model, db::Connection &connection, const TProg
 
     // A dealer sees the status text; a representative the open orders behind it.
     if (user.isRepresentative()) {
-        ipucuKur(model, QStringLiteral("grdAramaViewStokDurumu"),
+        ipucuKur(model, kolonlar.stokDurum,
                  [ipuclari](const GridRow &row) {
                      return ipuclari->onbellekli('S', row, [&] {
                          return ipuclari->acikSiparisler(stokKodu(row));
                      });
                  });
     }
-    ipucuKur(model, QStringLiteral("grdAramaViewFabrikaStok"), [ipuclari](const GridRow &row) {
+    ipucuKur(model, kolonlar.fabrikaStok, [ipuclari](const GridRow &row) {
         if (row.value(QStringLiteral("TSTOKDURUM")).toString() != QLatin1String("1"))
             return QString();
         return ipuclari->onbellekli('T', row,
                                     [&] { return ipuclari->tedarikciStok(stokKodu(row)); });
     });
-    ipucuKur(model, QStringLiteral("grdAramaViewStokNot"), [ipuclari](const GridRow &row) {
+    ipucuKur(model, kolonlar.stokNot, [ipuclari](const GridRow &row) {
         if (row.value(QStringLiteral("STOKNOT")).toInt() != 1)
             return QString();
         try {

@@ -7,6 +7,7 @@
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/resim.h"
+#include "catalogue/urunipuclari.h"
 #include "catalogue/rehber/rehber.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -249,6 +250,15 @@ void TSepetSayfasi::Ac()
     const TProgramUser &user = *session.ProgramUser;
 
     sepetKolonGorunurlugu(*m_model, *aramaSayfasi(m_window).model(), user, session.Gorunum);
+    if (!m_ipuclariKuruldu) {
+        // The status and supplier-stock hints read the database as in the product grid.
+        UrunIpucuKolonlari kolonlar;
+        kolonlar.stokDurum = QStringLiteral("grdv_spt_StokDurum");
+        kolonlar.fabrikaStok = QStringLiteral("grdv_spt_FabrikaStok");
+        kolonlar.stokNot.clear();
+        urunIpuclariniKur(*m_model, dm->dbSirket(), user, kolonlar);
+        m_ipuclariKuruldu = true;
+    }
     sevkiyatYerleriniDoldur();
     m_grid->exportAction()->setVisible(user.isOfficeUser());
 

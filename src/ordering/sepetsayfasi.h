@@ -77,6 +77,7 @@ private:
     TfrmListeMain &m_window;
     SepetToplamlari m_toplamlar;
     bool m_aciliyor = false;
+    bool m_ipuclariKuruldu = false;
 
     QRadioButton *m_rdoKullanici = nullptr;
     QRadioButton *m_rdoTumu = nullptr;
