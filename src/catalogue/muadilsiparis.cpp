@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -111,9 +113,9 @@ QList<GridColumn> kolonlar(const MuadilGorunum &g)
     QList<GridColumn> c;
     c << GridColumn::marker(s("grdMuadilResim"), s("IMG"), s("Resim"), resimIsareti, 48);
     c << GridColumn::text(s("grdMuadilStokKodu"), s("STOK_KODU"), s("Stok Kodu"), 110);
-    c << GridColumn::text(s("grdMuadilStokAdi"), s("STOK_ADI"), s("Stok Adı"), 230);
-    c << GridColumn::text(s("grdMuadilMarka"), s("MARKA"), s("Marka"), 90);
-    c << GridColumn::text(s("grdMuadilUreticiKodu"), s("URETICI_KODU"), s("ORJİNAL KODU"), 110);
+    c << GridColumn::text(s("grdMuadilStokAdi"), s("STOK_ADI"), s("Stok Adı"), 210);
+    c << GridColumn::text(s("grdMuadilMarka"), s("MARKA"), s("Marka"), 100);
+    c << GridColumn::text(s("grdMuadilUreticiKodu"), s("URETICI_KODU"), s("ORJİNAL KODU"), 105);
     c << sayi("grdMuadilMinSip", "br1_payda", s("Min Sip"), adetFormati, 55);
     GridColumn koli = sayi("grdMuadilKoliAdet", "br2_payda", s("Koli Adet"), adetFormati, 60);
     koli.visible = g.koliAdet;
@@ -124,7 +126,7 @@ QList<GridColumn> kolonlar(const MuadilGorunum &g)
     const QStringList durumBasliklari = {s("Stok Durum"), s("Durum 1"), s("Durum 2")};
     for (int i = 0; i < 3; ++i) {
         GridColumn durum = GridColumn::marker(s(durumAdlari[i]), s(durumAlanlari[i]),
-                                              durumBasliklari.at(i), durumlar, 70);
+                                              durumBasliklari.at(i), durumlar, 62);
         durum.visible = g.durum[i];
         c << durum;
     }
@@ -134,25 +136,25 @@ QList<GridColumn> kolonlar(const MuadilGorunum &g)
     for (int i = 0; i < 3; ++i) {
         const QString baslik = g.bakiyeBasliklari.value(i).trimmed();
         GridColumn bakiye = sayi(bakiyeAdlari[i], bakiyeAlanlari[i],
-                                 baslik.isEmpty() ? varsayilan.at(i) : baslik, bakiyeFormati, 70);
+                                 baslik.isEmpty() ? varsayilan.at(i) : baslik, bakiyeFormati, 66);
         bakiye.visible = g.bakiye[i];
         c << bakiye;
     }
     c << GridColumn::money(s("grdMuadilNetMaliyet"), s("NETMALIYET"), s("Net Maliyet"),
-                           paraFormati, 100);
+                           paraFormati, 95);
     GridColumn kdvli = GridColumn::money(s("grdMuadilKDVNetMaliyet"), s("KDVNETMALIYET"),
-                                         s("KDV'li Net Maliyet"), paraFormati, 120);
+                                         s("KDV'li Net Maliyet"), paraFormati, 118);
     kdvli.bold = true;
     c << kdvli;
 
     GridColumn miktar = sayi("grdMuadilMiktar", "MIKTAR", s("Miktar"),
-                             QStringLiteral(",0.###;-,0.###"), 70);
+                             QStringLiteral(",0.###;-,0.###"), 66);
     miktar.editable = true;
     miktar.bold = true;
     miktar.background = QColor(0xFF, 0xFB, 0xE0);
     miktar.headerHint = s("Sipariş miktarını yazınız");
     c << miktar;
-    GridColumn ekle = GridColumn::text(s("grdMuadilEkle"), QString(), QString(), 78);
+    GridColumn ekle = GridColumn::text(s("grdMuadilEkle"), QString(), QString(), 74);
     ekle.focusable = false;
     c << ekle;
     return c;
@@ -208,7 +210,6 @@ void TfrmMuadilSiparis::setupUi(const MuadilGorunum &gorunum)
 {
     setObjectName(QStringLiteral("frmMuadilSiparis"));
     setWindowTitle(QStringLiteral("Muadil"));
-    resize(1240, 420);
 
     auto *baslik = new QLabel(s("Muadil Ürünler"), this);
     baslik->setObjectName(QStringLiteral("lblBaslik"));
@@ -270,6 +271,7 @@ void TfrmMuadilSiparis::yukle(const QString &muadilKod)
          {QStringLiteral("ISPLASIYER"), m_user.isRepresentative()}});
     m_grid->setResultSet(miktarli(rows));
     butonlariKur();
+    boyutlandir();
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, miktarKolonu()));
 }
@@ -296,6 +298,25 @@ void TfrmMuadilSiparis::butonlariKur()
         }
         button->setProperty("dataRow", m_model->dataRow(row));
     }
+}
+
+// Wide enough for every shown column, high enough for the rows, within the screen.
+void TfrmMuadilSiparis::boyutlandir()
+{
+    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    for (const GridColumn &column : m_model->columns()) {
+        if (column.visible)
+            width += column.width;
+    }
+    const int rows = qBound(4, m_model->rowCount(), 12);
+    int height = 35 + rows * 30 + 2 * m_grid->frameWidth() + 4;
+    const QMargins margins = layout()->contentsMargins();
+    width += margins.left() + margins.right();
+    height += layout()->sizeHint().height() - m_grid->sizeHint().height();
+    QSize size(width, height);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableSize() - QSize(40, 60));
+    resize(size.expandedTo(QSize(600, 300)));
 }
 
 int TfrmMuadilSiparis::miktarKolonu() const

@@ -73,6 +73,7 @@ private:
     void setupUi(const MuadilGorunum &gorunum);
     void yukle(const QString &muadilKod);
     void butonlariKur();
+    void boyutlandir();
     void miktaraGit(int row);
     void resimAc(int row);
 

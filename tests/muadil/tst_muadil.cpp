@@ -85,6 +85,8 @@ private slots:
     void quantityEditorRefusesText();
     void pictureCell_data();
     void pictureCell();
+    void closing_data();
+    void closing();
     void searchGridEquivalents_data();
     void searchGridEquivalents();
     void hiddenComplementaryEntry_data();
@@ -507,6 +509,31 @@ void tst_Muadil::pictureCell()
              m_kodlar.at(row));
     QVERIFY(!resim->btnGeri()->isEnabled());
     QVERIFY(!resim->btnIleri()->isEnabled());
+}
+
+void tst_Muadil::closing_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Kapat") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void tst_Muadil::closing()
+{
+    QFETCH(bool, escape);
+    auto w = pencere();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->model()->setData(w->model()->index(0, w->miktarKolonu()), 2.0);
+    if (escape)
+        QTest::keyClick(w->grid(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnKapat")),
+                          Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->result(), int(QDialog::Rejected));
+    for (const QString &kod : m_kodlar)
+        QVERIFY(sepet(kod).isEmpty());
 }
 
 void tst_Muadil::searchGridEquivalents_data()
