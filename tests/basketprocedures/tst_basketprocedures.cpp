@@ -337,7 +337,7 @@ void TestBasketProcedures::openQuantityOfProduct()
 
     erpLine(QStringLiteral("120.01"), QStringLiteral("P1"), 10, 4);
     erpLine(QStringLiteral("120.01"), QStringLiteral("P1"), 7, 0, QStringLiteral("K")); // closed
-    erpLine(QStringLiteral("120.01"), QStringLiteral("P1"), 5, 5);                      // delivered
+    erpLine(QStringLiteral("120.01"), QStringLiteral("P1"), 5, 5); // delivered
     erpLine(QStringLiteral("120.01"), QStringLiteral("P1"), 3, 5); // delivered more
     erpLine(QStringLiteral("120.01"), QStringLiteral("P1"), 9, 0, QStringLiteral("H"),
             QStringLiteral("G")); // a supplier order

@@ -51,7 +51,9 @@ std::string erpNumber(int orderNumber)
 std::vector<DemoProduct> orderProducts(const DemoContext &context)
 {
     std::vector<DemoProduct> products;
-    for (const char *kind : {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "POLEN FİLTRESİ", "YAKIT FİLTRESİ"}) {
+    static const char *const kinds[] = {"YAĞ FİLTRESİ", "HAVA FİLTRESİ", "POLEN FİLTRESİ",
+                                         "YAKIT FİLTRESİ"};
+    for (const char *kind : kinds) {
         const auto found = context.firstOfType.find(kind);
         if (found != context.firstOfType.end())
             products.push_back(found->second);
