@@ -102,8 +102,11 @@ void SepetBagla(TfrmListeMain &window)
 {
     TSepetSayfasi &sepet = sepetSayfasi(window);
     // The equivalents of a basket line show the basket's own status and balance columns.
+    // "Koli Adet" follows the search grid's carton column.
     sepet.muadilPenceresi = [&window, &sepet](const QString &muadilKod) {
-        return MuadilSiparisAc(window, muadilKod, muadilGorunumu(*sepet.model()));
+        MuadilGorunum gorunum = muadilGorunumu(*sepet.model());
+        gorunum.koliAdet = muadilGorunumu(*aramaSayfasi(window).model()).koliAdet;
+        return MuadilSiparisAc(window, muadilKod, gorunum);
     };
     TAramaSayfasi &arama = aramaSayfasi(window);
     QObject::connect(&arama, &TAramaSayfasi::sepeteEkle, &window,
