@@ -113,8 +113,8 @@ void SepetBagla(TfrmListeMain &window)
                      [&window](int row) { urunuEkle(window, row); });
     QObject::connect(arama.grid(), &QAbstractItemView::doubleClicked, &window,
                      [&window, &arama](const QModelIndex &index) {
-                         if (index.isValid()
-                             && !kendiPenceresiVar(*arama.model(), index.row(), index.column()))
+                         if (index.isValid() &&
+                             !kendiPenceresiVar(*arama.model(), index.row(), index.column()))
                              urunuEkle(window, index.row());
                      });
     const struct

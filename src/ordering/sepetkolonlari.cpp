@@ -123,14 +123,14 @@ QList<GridColumn> sepetKolonlari(const TProperties &p)
     c << para("grdv_spt_ListeFiyati", "Liste_fiat", s("Liste Fiyatı"));
     for (int i = 0; i < 7; ++i) {
         c << GridColumn::number(s("grdv_spt_Isk") + QString::number(i + 1),
-                                s("ORAN") + QString::number(i + 1), ayarlar.iskontoBasliklari.value(i),
-                                tutarBicimi, 50);
+                                s("ORAN") + QString::number(i + 1),
+                                ayarlar.iskontoBasliklari.value(i), tutarBicimi, 50);
     }
     c << para("grdv_spt_CepIsk", "cep_isk", s("CEP %"), 55);
     c << para("grdv_spt_OzelFiyat", "OZELFIYAT", s("Özel Fiyat"));
     c << para("grdv_spt_NetMaliyet", "NETMALIYET", s("Net Fiyat"), 90, fiyatBicimi3);
-    GridColumn kdvli = para("grdv_spt_KdvNetMaliyet", "KDVNETMALIYET", s("KDV'li Net Fiyat"),
-                            100, fiyatBicimi3);
+    GridColumn kdvli =
+        para("grdv_spt_KdvNetMaliyet", "KDVNETMALIYET", s("KDV'li Net Fiyat"), 100, fiyatBicimi3);
     kdvli.bold = true;
     c << kdvli;
     c << para("grdv_spt_NetToplam", "NETTOPLAM", s("Net Toplam"), 100);
@@ -142,8 +142,8 @@ QList<GridColumn> sepetKolonlari(const TProperties &p)
     return c;
 }
 
-void sepetKolonGorunurlugu(GridModel &sepet, const GridModel &urunGrid,
-                           const TProgramUser &user, const TGorunum &gorunum)
+void sepetKolonGorunurlugu(GridModel &sepet, const GridModel &urunGrid, const TProgramUser &user,
+                           const TGorunum &gorunum)
 {
     for (const Eslesme &e : eslesmeler) {
         const int column = urunGrid.columnIndex(s(e.urun));

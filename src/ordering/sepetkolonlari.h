@@ -16,8 +16,8 @@ QList<GridColumn> sepetKolonlari(const TProperties &properties);
 
 // Visibility of the basket's columns after the user's product-grid layout (the matching
 // product-grid column is shown or not), the role and rights, and the session's decisions.
-void sepetKolonGorunurlugu(GridModel &sepet, const GridModel &urunGrid,
-                           const TProgramUser &user, const TGorunum &gorunum);
+void sepetKolonGorunurlugu(GridModel &sepet, const GridModel &urunGrid, const TProgramUser &user,
+                           const TGorunum &gorunum);
 
 // The basket's cell styles: campaign rows and balance colours as in the product grid.
 void sepetStilleriniKur(GridModel &model);

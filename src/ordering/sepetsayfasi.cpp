@@ -6,9 +6,9 @@
 
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
+#include "catalogue/rehber/rehber.h"
 #include "catalogue/resim.h"
 #include "catalogue/urunipuclari.h"
-#include "catalogue/rehber/rehber.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "platform/db/connection.h"
@@ -43,8 +43,8 @@ const int notUzunlugu = 280;
 
 bool alanMi(const GridModel &model, int column, const char *field)
 {
-    return column >= 0 && column < model.columnCount()
-           && model.column(column).field.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
+    return column >= 0 && column < model.columnCount() &&
+           model.column(column).field.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
 }
 
 QLabel *toplamEtiketi(const QString &name)
@@ -189,9 +189,9 @@ void TSepetSayfasi::setupGrid()
     sepetStilleriniKur(*m_model);
     m_grid->setHeaderHeight(30);
     m_grid->setMinimumRowHeight(22);
-    m_grid->setFooterItems({FooterItem::sum(QStringLiteral("grdv_spt_Miktar"),
-                                            QStringLiteral("#,##0.")),
-                            FooterItem::count(QStringLiteral("grdv_spt_StokKodu"))});
+    m_grid->setFooterItems(
+        {FooterItem::sum(QStringLiteral("grdv_spt_Miktar"), QStringLiteral("#,##0.")),
+         FooterItem::count(QStringLiteral("grdv_spt_StokKodu"))});
     connect(m_model, &GridModel::checkToggled, this, &TSepetSayfasi::onayYaz);
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
@@ -264,9 +264,8 @@ void TSepetSayfasi::Ac()
 
     // The current line is found again by its key after the reload.
     const QModelIndex current = m_grid->currentIndex();
-    const QVariant key = current.isValid()
-                             ? m_model->value(current.row(), QStringLiteral("INCKEYNO"))
-                             : QVariant();
+    const QVariant key =
+        current.isValid() ? m_model->value(current.row(), QStringLiteral("INCKEYNO")) : QVariant();
     const int column = current.isValid() ? current.column() : 0;
 
     db::ProcParams params = {
@@ -300,8 +299,7 @@ void TSepetSayfasi::Ac()
                 bool ok = false;
                 const double d = v.toDouble(&ok);
                 if (!ok)
-                    throw std::runtime_error(params.at(i).name.toStdString()
-                                             + " is not a number");
+                    throw std::runtime_error(params.at(i).name.toStdString() + " is not a number");
                 return d;
             };
             m_toplamlar.brutTutar = out(5);
@@ -349,9 +347,9 @@ void TSepetSayfasi::onayYaz(const QModelIndex &index, const QVariant &value)
     if (!dm || !index.isValid())
         return;
     const QVariant key = m_model->value(index.row(), QStringLiteral("INCKEYNO"));
-    dm->dbSirket().execute(QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:key"),
-                           {{QStringLiteral("onay"), value.toInt() != 0 ? 1 : 0},
-                            {QStringLiteral("key"), key}});
+    dm->dbSirket().execute(
+        QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:key"),
+        {{QStringLiteral("onay"), value.toInt() != 0 ? 1 : 0}, {QStringLiteral("key"), key}});
     Ac();
 }
 
@@ -413,13 +411,13 @@ void TSepetSayfasi::hucreCiftTiklandi(int row, int column)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    if (alanMi(*m_model, column, "muadil")
-        && m_model->value(row, QStringLiteral("muadil")).toInt() > 0) {
+    if (alanMi(*m_model, column, "muadil") &&
+        m_model->value(row, QStringLiteral("muadil")).toInt() > 0) {
         if (muadilPenceresi)
             muadilPenceresi(m_model->value(row, QStringLiteral("muadil_kod")).toString());
         Ac();
-    } else if (alanMi(*m_model, column, "IMG")
-               && m_model->value(row, QStringLiteral("IMG")).toString() == QLatin1String("1")) {
+    } else if (alanMi(*m_model, column, "IMG") &&
+               m_model->value(row, QStringLiteral("IMG")).toString() == QLatin1String("1")) {
         resimAc(row);
     } else {
         satirDegistir(row);

@@ -55,8 +55,7 @@ int yeniSatirNumarasi(db::Connection &connection, const SepetSatiri &satir)
 
 } // namespace
 
-SepetSatiri SepetSatiri::kullanici(const TProgramUser &user, const QString &stokKodu,
-                                   double miktar)
+SepetSatiri SepetSatiri::kullanici(const TProgramUser &user, const QString &stokKodu, double miktar)
 {
     SepetSatiri s;
     s.cariKodu = user.CariKodu;
@@ -69,8 +68,7 @@ SepetSatiri SepetSatiri::kullanici(const TProgramUser &user, const QString &stok
     return s;
 }
 
-std::optional<MevcutSepetSatiri> sepetSatiriBul(db::Connection &connection,
-                                                const QString &cariKodu,
+std::optional<MevcutSepetSatiri> sepetSatiriBul(db::Connection &connection, const QString &cariKodu,
                                                 const QString &stokKodu)
 {
     const db::ResultSet rs = connection.query(

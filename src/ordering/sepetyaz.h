@@ -34,8 +34,7 @@ struct SepetSatiri
     // A line of the session user for the working account: the user's representative flag, code
     // and terminal, and who wrote it (the account for a dealer, the representative's code for
     // a representative).
-    static SepetSatiri kullanici(const TProgramUser &user, const QString &stokKodu,
-                                 double miktar);
+    static SepetSatiri kullanici(const TProgramUser &user, const QString &stokKodu, double miktar);
 };
 
 // The line of an account and product already in the basket, as the dialog reads it.
@@ -50,8 +49,7 @@ struct MevcutSepetSatiri
 };
 
 // The account's line of a product, if there is one (the oldest when there are several).
-std::optional<MevcutSepetSatiri> sepetSatiriBul(db::Connection &connection,
-                                                const QString &cariKodu,
+std::optional<MevcutSepetSatiri> sepetSatiriBul(db::Connection &connection, const QString &cariKodu,
                                                 const QString &stokKodu);
 
 // A new line, without looking for one of the same product (the equivalents window).

@@ -106,10 +106,10 @@ SiparisEkleGorunum SiparisEkleGorunum::urunGridinden(const GridModel &model)
     g.listeFiyat = gridGosterir(model, "grdAramaViewListeFiyati");
     g.netFiyat = gridGosterir(model, "grdAramaViewNetMaliyet");
     g.kdvliNetFiyat = gridGosterir(model, "grdAramaViewKDVDahilMaliyet");
-    g.durum2 = gridGosterir(model, "grdAramaViewStokDurumu1")
-               || gridGosterir(model, "grdAramaViewBakiye1");
-    g.durum3 = gridGosterir(model, "grdAramaViewStokDurumu2")
-               || gridGosterir(model, "grdAramaViewBakiye2");
+    g.durum2 = gridGosterir(model, "grdAramaViewStokDurumu1") ||
+               gridGosterir(model, "grdAramaViewBakiye1");
+    g.durum3 = gridGosterir(model, "grdAramaViewStokDurumu2") ||
+               gridGosterir(model, "grdAramaViewBakiye2");
     g.durumBasliklari[0] = gridBasligi(model, "grdAramaViewStokDurumu", g.durumBasliklari[0]);
     g.durumBasliklari[1] = gridBasligi(model, "grdAramaViewStokDurumu1", g.durumBasliklari[1]);
     g.durumBasliklari[2] = gridBasligi(model, "grdAramaViewStokDurumu2", g.durumBasliklari[2]);
@@ -132,7 +132,9 @@ bool siparisEkleHazirla(db::Connection &db, Session &session, const QString &sto
     const db::ResultSet rs = db.query(vwSatisSql, {{QStringLiteral("STOK_KODU"), stokKodu},
                                                    {QStringLiteral("CARIKOD"), user.CariKodu}});
     if (!rs.isEmpty()) {
-        auto v = [&rs](const char *field) { return rs.value(0, QString::fromLatin1(field)); };
+        auto v = [&rs](const char *field) {
+            return rs.value(0, QString::fromLatin1(field));
+        };
         stok.ListeFiat = v("LISTE_FIAT").toDouble();
         stok.NetFiat = v("NETMALIYET").toDouble();
         stok.KdvliNetFiyat = v("KDVNETMALIYET").toDouble();
@@ -153,10 +155,10 @@ bool siparisEkleHazirla(db::Connection &db, Session &session, const QString &sto
             QStringLiteral("EXEC ap_BekleyenSiparisMiktar :STOKKODU,:CARIKODU"),
             {{QStringLiteral("STOKKODU"), stokKodu}, {QStringLiteral("CARIKODU"), user.CariKodu}});
         const double miktar = bekleyen.isEmpty() ? 0 : bekleyen.value(0, 0).toDouble();
-        if (miktar > 0
-            && !ShowSorgu(s("Bu stok daha önce sipariş geçilmiş ve bakiyede ")
-                          + DisplayFormat::general(miktar)
-                          + s(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
+        if (miktar > 0 &&
+            !ShowSorgu(s("Bu stok daha önce sipariş geçilmiş ve bakiyede ") +
+                       DisplayFormat::general(miktar) +
+                       s(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
             return false;
     }
 
@@ -238,8 +240,8 @@ void TfrmSiparisEkle::setupUi(const SiparisEkleGorunum &gorunum, const SiparisEk
 
     // Extra discount: a representative with the discount right, on a product with a ceiling.
     const bool cepIskGoster = user.isRepresentative() && user.CepIsk && stok.IskontoKisit > 0;
-    m_lblStokKodu = label(cepIskGoster ? s("Stok Kodu  : (%1)").arg(stok.IskontoKisit)
-                                       : s("Stok Kodu  :"));
+    m_lblStokKodu =
+        label(cepIskGoster ? s("Stok Kodu  : (%1)").arg(stok.IskontoKisit) : s("Stok Kodu  :"));
     m_lblStokKodu->setObjectName(QStringLiteral("lblStokKodu"));
     auto *kod = new QLabel(stok.StokKodu);
     kod->setObjectName(QStringLiteral("lblStokKoduDeger"));
@@ -254,13 +256,13 @@ void TfrmSiparisEkle::setupUi(const SiparisEkleGorunum &gorunum, const SiparisEk
     addRow(s("Stok Adı  :"), ad);
 
     if (gorunum.listeFiyat)
-        addRow(s("Liste Fiyatı :"), saltOkunur(QStringLiteral("edtListeFiyat"),
-                                               tutar(stok.ListeFiat)));
+        addRow(s("Liste Fiyatı :"),
+               saltOkunur(QStringLiteral("edtListeFiyat"), tutar(stok.ListeFiat)));
     if (gorunum.netFiyat)
         addRow(s("Net Fiyat :"), saltOkunur(QStringLiteral("edtNetFiyat"), tutar(stok.NetFiat)));
     if (gorunum.kdvliNetFiyat)
-        addRow(s("KDV'li Net Fiyat :"), saltOkunur(QStringLiteral("edtKdvliNetFiyat"),
-                                                   tutar(stok.KdvliNetFiyat)));
+        addRow(s("KDV'li Net Fiyat :"),
+               saltOkunur(QStringLiteral("edtKdvliNetFiyat"), tutar(stok.KdvliNetFiyat)));
 
     // Warehouse statuses under the grid's captions, as icon and text.
     const auto durumlar = stokDurumIsaretleri();
@@ -291,11 +293,11 @@ void TfrmSiparisEkle::setupUi(const SiparisEkleGorunum &gorunum, const SiparisEk
         addRow(gorunum.fabrikaStokBasligi + QStringLiteral(" :"), fabrika);
     }
     if (properties.PuanUygulamasi)
-        addRow(s("Puan :"), saltOkunur(QStringLiteral("edtPuan"),
-                                       DisplayFormat::general(puan.puan)));
+        addRow(s("Puan :"),
+               saltOkunur(QStringLiteral("edtPuan"), DisplayFormat::general(puan.puan)));
     if (properties.PuanDeger)
-        addRow(s("Puan Değeri :"), saltOkunur(QStringLiteral("edtPuanDeger"),
-                                              tutar(puan.puanDeger)));
+        addRow(s("Puan Değeri :"),
+               saltOkunur(QStringLiteral("edtPuanDeger"), tutar(puan.puanDeger)));
 
     auto *min = saltOkunur(QStringLiteral("edtMinSiparis"));
     if (stok.KoliAdedi > 1) {
@@ -303,8 +305,8 @@ void TfrmSiparisEkle::setupUi(const SiparisEkleGorunum &gorunum, const SiparisEk
         auto *koliLayout = new QHBoxLayout(koli);
         koliLayout->setContentsMargins(0, 0, 0, 0);
         koliLayout->addWidget(label(s("Koli Adedi:")));
-        koliLayout->addWidget(saltOkunur(QStringLiteral("edtKoliAdedi"),
-                                         QString::number(stok.KoliAdedi)));
+        koliLayout->addWidget(
+            saltOkunur(QStringLiteral("edtKoliAdedi"), QString::number(stok.KoliAdedi)));
         koli->setObjectName(QStringLiteral("pnlKoli"));
         addRow(s("Min. Sipariş :"), min, koli);
     } else {
@@ -403,9 +405,9 @@ void TfrmSiparisEkle::doldur()
     stok.SatirNot = mevcut ? mevcut->spNot : QString();
     stok.OzelFiyat = mevcut ? mevcut->ozelFiyat : 0;
     if (mevcut && stok.GonderimYeri == gonderimListe)
-        ShowUyari(s("Bu ürün ") + mevcut->kayitId + s(" kullanıcı tarafından ")
-                      + DisplayFormat::general(mevcut->miktar)
-                      + s(" adet eklenmiş değiştirmek üzeresiniz.."),
+        ShowUyari(s("Bu ürün ") + mevcut->kayitId + s(" kullanıcı tarafından ") +
+                      DisplayFormat::general(mevcut->miktar) +
+                      s(" adet eklenmiş değiştirmek üzeresiniz.."),
                   1);
 
     m_edtNot->setText(stok.SatirNot);
@@ -441,13 +443,13 @@ void TfrmSiparisEkle::iskontoHesapla()
 
 void TfrmSiparisEkle::resimYukle(QLabel *label)
 {
-    const db::ResultSet rs = m_db.query(
-        QStringLiteral("SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  "
-                       "WHERE KOD=:KOD"),
-        {{QStringLiteral("KOD"), m_session.StokBilgi->StokKodu}});
+    const db::ResultSet rs =
+        m_db.query(QStringLiteral("SELECT UPPER(RIGHT(DOSYAADI,3)) AS UZANTI,BILGI FROM TBLEVRAK  "
+                                  "WHERE KOD=:KOD"),
+                   {{QStringLiteral("KOD"), m_session.StokBilgi->StokKodu}});
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const QImage image = TfrmResim::resimOku(rs.value(i, 0).toString().toUpper(),
-                                                 rs.value(i, 1).toByteArray());
+        const QImage image =
+            TfrmResim::resimOku(rs.value(i, 0).toString().toUpper(), rs.value(i, 1).toByteArray());
         if (!image.isNull()) {
             label->setPixmap(QPixmap::fromImage(image.scaled(
                 label->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -484,16 +486,16 @@ bool TfrmSiparisEkle::onaylaIcinden()
     const bool cepIskGoster = !m_edtCepIsk->isHidden();
     const double cepIsk = cepIskGoster ? sayi(m_edtCepIsk) : stok.CepIsk;
     if (user.CepIskKisit && cepIsk > stok.IskontoKisit) {
-        ShowUyari(s("En Fazla Yapabileceğiniz iskonto ") + QString::number(stok.IskontoKisit)
-                      + s(" dır."),
+        ShowUyari(s("En Fazla Yapabileceğiniz iskonto ") + QString::number(stok.IskontoKisit) +
+                      s(" dır."),
                   1);
         m_edtCepIsk->setFocus();
         return false;
     }
     double yazilacak = miktar;
     if (const std::optional<double> koli = koliyeTamamla(miktar, stok.KoliAdedi)) {
-        if (ShowSorgu(s("Ürünün Kolisi ") + QString::number(stok.KoliAdedi) + QStringLiteral(" ")
-                      + stok.Birim + s(" Koliye tamamlamak istermisiniz..")))
+        if (ShowSorgu(s("Ürünün Kolisi ") + QString::number(stok.KoliAdedi) + QStringLiteral(" ") +
+                      stok.Birim + s(" Koliye tamamlamak istermisiniz..")))
             yazilacak = *koli;
     }
 
@@ -501,8 +503,8 @@ bool TfrmSiparisEkle::onaylaIcinden()
     satir.cepIsk = cepIsk;
     satir.spNot = m_edtNot->isHidden() ? stok.SatirNot : m_edtNot->text();
     satir.ozelFiyat = m_edtOzelFiyat->isHidden() ? stok.OzelFiyat : sayi(m_edtOzelFiyat);
-    m_kayitNumarasi = sepeteYaz(m_db, satir,
-                                stok.Yeni ? std::nullopt : std::optional<int>(stok.KayitNumarasi));
+    m_kayitNumarasi =
+        sepeteYaz(m_db, satir, stok.Yeni ? std::nullopt : std::optional<int>(stok.KayitNumarasi));
     accept();
     return true;
 }
@@ -514,8 +516,8 @@ bool TfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)
             fiyatHesapla();
         else if (watched == m_edtFiyat)
             iskontoHesapla();
-    } else if (event->type() == QEvent::MouseButtonRelease
-               && watched->objectName() == QLatin1String("pnlResim")) {
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               watched->objectName() == QLatin1String("pnlResim")) {
         const TStokBilgi &stok = *m_session.StokBilgi;
         TfrmResim resim(m_db, {{stok.StokKodu, stok.StokAdi}}, 0, this);
         resim.exec();

@@ -16,6 +16,7 @@
 #include "platform/ui/recordingpresenter.h"
 #include "server/demo/generator/demogenerator.h"
 #include "server/src/standin.h"
+#include "tests/fixtures/demooturumu.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,8 +30,8 @@
 namespace {
 
 const QString dealerCode = QStringLiteral("120.34.001");
-const QString cautionMultiple = QString::fromUtf8(
-    "Sipariş miktarı minimum adedin katları olmak zorunda");
+const QString cautionMultiple =
+    QString::fromUtf8("Sipariş miktarı minimum adedin katları olmak zorunda");
 const QString zeroPrice = QString::fromUtf8(
     "Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız.");
 
@@ -69,30 +70,20 @@ private slots:
 private:
     void urun(const QString &kod, int minimum, int koli, double fiyat = 100);
     // One add through the start and the real dialog; true when a line was written.
-    bool ekle(const QString &kod, const QString &miktar,
-              const QString &yer = gonderimListe);
+    bool ekle(const QString &kod, const QString &miktar, const QString &yer = gonderimListe);
     QList<QVariantList> satirlar(const QString &kod);
     void temsilci(const QString &kod, bool cepIsk, bool kisit);
 
-    QTemporaryDir m_dir;
-    server::demo::DemoSummary m_demo;
-    std::unique_ptr<db::Connection> m_db;
-    std::unique_ptr<TfrmListeMain> m_window;
-    std::unique_ptr<TDataListeModul> m_dataModule;
+    std::unique_ptr<DemoOturumu> m_oturum;
     QString m_kod; // a demo product with a price
 };
 
 void tst_Basket::initTestCase()
 {
-    server::install();
-    server::demo::DemoOptions options;
-    options.folder = m_dir.path();
-    options.products = 20;
-    m_demo = server::demo::generateDemo(options);
-    m_db = std::make_unique<db::Connection>(m_demo.connectionSettings());
-    m_db->open();
-    m_kod = m_db->query(QStringLiteral("SELECT MIN(STOK_KODU) FROM tb_stoksabit "
-                                       "WHERE LISTE_FIAT > 0"))
+    m_oturum = std::make_unique<DemoOturumu>(20);
+    m_kod = m_oturum->db()
+                .query(QStringLiteral("SELECT MIN(STOK_KODU) FROM tb_stoksabit "
+                                      "WHERE LISTE_FIAT > 0"))
                 .value(0, 0)
                 .toString();
     QVERIFY(!m_kod.isEmpty());
@@ -100,44 +91,33 @@ void tst_Basket::initTestCase()
 
 void tst_Basket::init()
 {
-    m_db->execute(QStringLiteral("DELETE FROM tb_sepet"));
-    SessionFeatures features;
-    m_window = std::make_unique<TfrmListeMain>(m_dir.path(), features);
-    m_dataModule = std::make_unique<TDataListeModul>(m_window->session());
-    m_window->setDataModule(m_dataModule.get());
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_sepet"));
     QString error;
-    QVERIFY2(m_dataModule->SirketAc(dealerCode, 1, &error), qPrintable(error));
-    TProgramUser &user = *m_window->session().ProgramUser;
-    user.CariKodu = dealerCode;
-    user.Plasiyermi = QStringLiteral("H");
-    user.TerninalNo = 1;
-    m_window->session().SessionOpen = true;
-    aramaSayfasi(*m_window);
+    QVERIFY2(m_oturum->bayiOlarakAc(dealerCode, 1, &error), qPrintable(error));
     urun(m_kod, 1, 1);
 }
 
 void tst_Basket::cleanup()
 {
-    m_window.reset();
-    m_dataModule.reset();
+    m_oturum->kapat();
 }
 
 void tst_Basket::urun(const QString &kod, int minimum, int koli, double fiyat)
 {
-    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET BR1_PAYDA=:M, BR2_PAYDA=:K, "
-                                 "LISTE_FIAT=:F, ISKONTO_KISIT=10 WHERE STOK_KODU=:S"),
-                  {{QStringLiteral("M"), minimum},
-                   {QStringLiteral("K"), koli},
-                   {QStringLiteral("F"), fiyat},
-                   {QStringLiteral("S"), kod}});
+    m_oturum->db().execute(QStringLiteral("UPDATE tb_stoksabit SET BR1_PAYDA=:M, BR2_PAYDA=:K, "
+                                          "LISTE_FIAT=:F, ISKONTO_KISIT=10 WHERE STOK_KODU=:S"),
+                           {{QStringLiteral("M"), minimum},
+                            {QStringLiteral("K"), koli},
+                            {QStringLiteral("F"), fiyat},
+                            {QStringLiteral("S"), kod}});
 }
 
 bool tst_Basket::ekle(const QString &kod, const QString &miktar, const QString &yer)
 {
-    Session &session = m_window->session();
-    if (!siparisEkleHazirla(m_dataModule->dbSirket(), session, kod, yer))
+    Session &session = m_oturum->session();
+    if (!siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, kod, yer))
         return false;
-    TfrmSiparisEkle dialog(m_dataModule->dbSirket(), session, SiparisEkleGorunum());
+    TfrmSiparisEkle dialog(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
     dialog.edtMiktar()->setText(miktar);
     const bool written = dialog.Onayla();
     // Every way out leaves the button usable again.
@@ -148,16 +128,17 @@ bool tst_Basket::ekle(const QString &kod, const QString &miktar, const QString &
 
 QList<QVariantList> tst_Basket::satirlar(const QString &kod)
 {
-    return m_db->query(QStringLiteral("SELECT miktar, plasiyermi, plasiyer_kodu, kayit_id, "
-                                      "cep_isk, terminal_no FROM tb_sepet "
-                                      "WHERE cari_kodu=:C AND stok_kodu=:S ORDER BY inckeyno"),
-                       {{QStringLiteral("C"), dealerCode}, {QStringLiteral("S"), kod}})
+    return m_oturum->db()
+        .query(QStringLiteral("SELECT miktar, plasiyermi, plasiyer_kodu, kayit_id, "
+                              "cep_isk, terminal_no FROM tb_sepet "
+                              "WHERE cari_kodu=:C AND stok_kodu=:S ORDER BY inckeyno"),
+               {{QStringLiteral("C"), dealerCode}, {QStringLiteral("S"), kod}})
         .rows();
 }
 
 void tst_Basket::temsilci(const QString &kod, bool cepIsk, bool kisit)
 {
-    TProgramUser &user = *m_window->session().ProgramUser;
+    TProgramUser &user = *m_oturum->session().ProgramUser;
     user.Plasiyermi = QStringLiteral("E");
     user.PlasiyerKodu = kod;
     user.CepIsk = cepIsk;
@@ -214,28 +195,28 @@ void tst_Basket::dialogQuantityAndCarton_data()
     QTest::addColumn<double>("yazilan"); // -1: nothing written
     QTest::addColumn<QStringList>("mesajlar");
 
-    const QString koli12 = QString::fromUtf8("Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz..");
-    QTest::newRow("7 with minimum 5") << 5 << 1 << "7" << QList<bool>{} << -1.0
-                                      << QStringList{cautionMultiple};
+    const QString koli12 =
+        QString::fromUtf8("Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz..");
+    QTest::newRow("7 with minimum 5")
+        << 5 << 1 << "7" << QList<bool>{} << -1.0 << QStringList{cautionMultiple};
     QTest::newRow("10 with minimum 5") << 5 << 1 << "10" << QList<bool>{} << 10.0 << QStringList{};
     QTest::newRow("0 stays open") << 1 << 1 << "0" << QList<bool>{} << -1.0 << QStringList{};
     QTest::newRow("empty stays open") << 1 << 1 << "" << QList<bool>{} << -1.0 << QStringList{};
-    QTest::newRow("negative stays open") << 1 << 1 << "-3" << QList<bool>{} << -1.0
-                                         << QStringList{};
-    QTest::newRow("carton 12, 6 yes") << 1 << 12 << "6" << QList<bool>{true} << 12.0
-                                      << QStringList{koli12};
-    QTest::newRow("carton 12, 6 no") << 1 << 12 << "6" << QList<bool>{false} << 6.0
-                                     << QStringList{koli12};
-    QTest::newRow("carton 12, 5 below half") << 1 << 12 << "5" << QList<bool>{} << 5.0
-                                             << QStringList{};
-    QTest::newRow("carton 12, 12 one carton") << 1 << 12 << "12" << QList<bool>{} << 12.0
-                                              << QStringList{};
-    QTest::newRow("carton 12, 18 yes") << 1 << 12 << "18" << QList<bool>{true} << 24.0
-                                       << QStringList{koli12};
-    QTest::newRow("carton 12, 24 whole cartons") << 1 << 12 << "24" << QList<bool>{} << 24.0
-                                                 << QStringList{};
-    QTest::newRow("carton 1 never asks") << 1 << 1 << "7" << QList<bool>{} << 7.0
-                                         << QStringList{};
+    QTest::newRow("negative stays open")
+        << 1 << 1 << "-3" << QList<bool>{} << -1.0 << QStringList{};
+    QTest::newRow("carton 12, 6 yes")
+        << 1 << 12 << "6" << QList<bool>{true} << 12.0 << QStringList{koli12};
+    QTest::newRow("carton 12, 6 no")
+        << 1 << 12 << "6" << QList<bool>{false} << 6.0 << QStringList{koli12};
+    QTest::newRow("carton 12, 5 below half")
+        << 1 << 12 << "5" << QList<bool>{} << 5.0 << QStringList{};
+    QTest::newRow("carton 12, 12 one carton")
+        << 1 << 12 << "12" << QList<bool>{} << 12.0 << QStringList{};
+    QTest::newRow("carton 12, 18 yes")
+        << 1 << 12 << "18" << QList<bool>{true} << 24.0 << QStringList{koli12};
+    QTest::newRow("carton 12, 24 whole cartons")
+        << 1 << 12 << "24" << QList<bool>{} << 24.0 << QStringList{};
+    QTest::newRow("carton 1 never asks") << 1 << 1 << "7" << QList<bool>{} << 7.0 << QStringList{};
     QTest::newRow("decimal comma") << 1 << 1 << "2,5" << QList<bool>{} << 2.5 << QStringList{};
 }
 
@@ -248,8 +229,9 @@ void tst_Basket::dialogQuantityAndCarton()
     QFETCH(double, yazilan);
     QFETCH(QStringList, mesajlar);
 
-    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET OLCU_BR1='ADET' WHERE STOK_KODU=:S"),
-                  {{QStringLiteral("S"), m_kod}});
+    m_oturum->db().execute(
+        QStringLiteral("UPDATE tb_stoksabit SET OLCU_BR1='ADET' WHERE STOK_KODU=:S"),
+        {{QStringLiteral("S"), m_kod}});
     urun(m_kod, minimum, koli);
     RecordingPresenter presenter;
     for (bool cevap : cevaplar)
@@ -278,9 +260,9 @@ void tst_Basket::existingLineFromList()
 {
     QVERIFY(ekle(m_kod, QStringLiteral("4")));
     RecordingPresenter presenter;
-    Session &session = m_window->session();
-    QVERIFY(siparisEkleHazirla(m_dataModule->dbSirket(), session, m_kod, gonderimListe));
-    TfrmSiparisEkle dialog(m_dataModule->dbSirket(), session, SiparisEkleGorunum());
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimListe));
+    TfrmSiparisEkle dialog(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
     QCOMPARE(presenter.messages(),
              Messages({{QString::fromUtf8("Bu ürün 120.34.001 kullanıcı tarafından 4 adet "
                                           "eklenmiş değiştirmek üzeresiniz.."),
@@ -306,11 +288,11 @@ void tst_Basket::staleLineIsWrittenAgain()
 {
     QVERIFY(ekle(m_kod, QStringLiteral("3")));
     RecordingPresenter presenter;
-    Session &session = m_window->session();
-    QVERIFY(siparisEkleHazirla(m_dataModule->dbSirket(), session, m_kod, gonderimSepet));
-    TfrmSiparisEkle dialog(m_dataModule->dbSirket(), session, SiparisEkleGorunum());
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimSepet));
+    TfrmSiparisEkle dialog(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
     // Someone else empties the basket while the dialog is open.
-    m_db->execute(QStringLiteral("DELETE FROM tb_sepet"));
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_sepet"));
     dialog.edtMiktar()->setText(QStringLiteral("5"));
     QVERIFY(dialog.Onayla());
     const QList<QVariantList> rows = satirlar(m_kod);
@@ -321,10 +303,10 @@ void tst_Basket::staleLineIsWrittenAgain()
 void tst_Basket::simultaneousNewLinesGiveOneLine()
 {
     // Two users open the dialog for a product not yet in the basket; both confirm.
-    Session &session = m_window->session();
-    QVERIFY(siparisEkleHazirla(m_dataModule->dbSirket(), session, m_kod, gonderimListe));
-    TfrmSiparisEkle first(m_dataModule->dbSirket(), session, SiparisEkleGorunum());
-    TfrmSiparisEkle second(m_dataModule->dbSirket(), session, SiparisEkleGorunum());
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimListe));
+    TfrmSiparisEkle first(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
+    TfrmSiparisEkle second(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
     first.edtMiktar()->setText(QStringLiteral("2"));
     second.edtMiktar()->setText(QStringLiteral("7"));
     QVERIFY(first.Onayla());
@@ -338,19 +320,19 @@ void tst_Basket::simultaneousNewLinesGiveOneLine()
 void tst_Basket::zeroPriceAndMissingRowAreRefused()
 {
     RecordingPresenter presenter;
-    Session &session = m_window->session();
-    QVERIFY(siparisEkleHazirla(m_dataModule->dbSirket(), session, m_kod, gonderimListe));
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimListe));
     QVERIFY(!session.StokBilgi->StokAdi.isEmpty());
 
     // No row for this code: nothing of the previous product is reused.
-    QVERIFY(!siparisEkleHazirla(m_dataModule->dbSirket(), session, QStringLiteral("YOK-404"),
-                                gonderimListe));
+    QVERIFY(!siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session,
+                                QStringLiteral("YOK-404"), gonderimListe));
     QCOMPARE(session.StokBilgi->StokKodu, QStringLiteral("YOK-404"));
     QVERIFY(session.StokBilgi->StokAdi.isEmpty());
     QCOMPARE(session.StokBilgi->ListeFiat, 0.0);
 
     urun(m_kod, 1, 1, 0);
-    QVERIFY(!siparisEkleHazirla(m_dataModule->dbSirket(), session, m_kod, gonderimListe));
+    QVERIFY(!siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimListe));
     QCOMPARE(presenter.messages(), Messages({{zeroPrice, 1}, {zeroPrice, 1}}));
 }
 
@@ -358,14 +340,15 @@ void tst_Basket::representativeWithoutDiscountRightKeepsLineDiscount()
 {
     temsilci(QStringLiteral("PLS01"), false, false);
     // A line of the representative with an earlier extra discount.
-    m_db->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, "
-                                 "plasiyer_kodu, kayit_id, cep_isk) "
-                                 "VALUES (:C, :S, 2, 'E', 'PLS01', 'PLS01', 5)"),
-                  {{QStringLiteral("C"), dealerCode}, {QStringLiteral("S"), m_kod}});
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, "
+                       "plasiyer_kodu, kayit_id, cep_isk) "
+                       "VALUES (:C, :S, 2, 'E', 'PLS01', 'PLS01', 5)"),
+        {{QStringLiteral("C"), dealerCode}, {QStringLiteral("S"), m_kod}});
     RecordingPresenter presenter;
-    Session &session = m_window->session();
-    QVERIFY(siparisEkleHazirla(m_dataModule->dbSirket(), session, m_kod, gonderimSepet));
-    TfrmSiparisEkle dialog(m_dataModule->dbSirket(), session, SiparisEkleGorunum());
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimSepet));
+    TfrmSiparisEkle dialog(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
     QVERIFY(dialog.edtCepIsk()->isHidden());
     QVERIFY(dialog.edtFiyat()->isHidden());
     QVERIFY(!dialog.edtNot()->isHidden()); // representatives always write notes
@@ -383,9 +366,9 @@ void tst_Basket::discountCeiling()
 {
     temsilci(QStringLiteral("PLS01"), true, true);
     RecordingPresenter presenter;
-    Session &session = m_window->session();
-    QVERIFY(siparisEkleHazirla(m_dataModule->dbSirket(), session, m_kod, gonderimListe));
-    TfrmSiparisEkle dialog(m_dataModule->dbSirket(), session, SiparisEkleGorunum());
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimListe));
+    TfrmSiparisEkle dialog(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
     QVERIFY(!dialog.edtCepIsk()->isHidden());
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblStokKodu"))->text(),
              QStringLiteral("Stok Kodu  : (10)"));
@@ -409,7 +392,7 @@ void tst_Basket::discountCeiling()
 
 void tst_Basket::basketTotalsMatchLines()
 {
-    const db::ResultSet urunler = m_db->query(
+    const db::ResultSet urunler = m_oturum->db().query(
         QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE LISTE_FIAT > 0 "
                        "ORDER BY STOK_KODU LIMIT 3"));
     QCOMPARE(urunler.rowCount(), 3);
@@ -418,14 +401,14 @@ void tst_Basket::basketTotalsMatchLines()
         urun(kod, 1, 1, 100 + 50 * i);
         QVERIFY(ekle(kod, QString::number(i + 1)));
     }
-    TSepetSayfasi &page = sepetSayfasi(*m_window);
+    TSepetSayfasi &page = sepetSayfasi(m_oturum->window());
     page.Ac();
     GridModel &model = *page.model();
     QCOMPARE(model.rowCount(), 3);
     double brut = 0, net = 0, kdvli = 0;
     for (int row = 0; row < 3; ++row) {
-        brut += model.value(row, QStringLiteral("miktar")).toDouble()
-                * model.value(row, QStringLiteral("Liste_fiat")).toDouble();
+        brut += model.value(row, QStringLiteral("miktar")).toDouble() *
+                model.value(row, QStringLiteral("Liste_fiat")).toDouble();
         net += model.value(row, QStringLiteral("NETTOPLAM")).toDouble();
         kdvli += model.value(row, QStringLiteral("KDVLINETTOPLAM")).toDouble();
     }
@@ -441,7 +424,10 @@ void tst_Basket::basketTotalsMatchLines()
     const QModelIndex onay = model.index(0, model.columnIndex(QStringLiteral("grdv_spt_Onay")));
     QVERIFY(model.setData(onay, Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(page.toplamlar().brutTutar, 150.0 * 2 + 200.0 * 3);
-    QCOMPARE(m_db->query(QStringLiteral("SELECT SUM(sp_onay) FROM tb_sepet")).value(0, 0).toInt(),
+    QCOMPARE(m_oturum->db()
+                 .query(QStringLiteral("SELECT SUM(sp_onay) FROM tb_sepet"))
+                 .value(0, 0)
+                 .toInt(),
              2);
 }
 
@@ -449,11 +435,12 @@ void tst_Basket::tickAllOwnBasketOnly()
 {
     QVERIFY(ekle(m_kod, QStringLiteral("1")));
     // A line of the representative in the same account's basket.
-    m_db->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, "
-                                 "plasiyer_kodu, kayit_id) VALUES (:C, 'X-1', 2, 'E', 'PLS01', "
-                                 "'PLS01')"),
-                  {{QStringLiteral("C"), dealerCode}});
-    TSepetSayfasi &page = sepetSayfasi(*m_window);
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, "
+                       "plasiyer_kodu, kayit_id) VALUES (:C, 'X-1', 2, 'E', 'PLS01', "
+                       "'PLS01')"),
+        {{QStringLiteral("C"), dealerCode}});
+    TSepetSayfasi &page = sepetSayfasi(m_oturum->window());
     page.setTumSepet(false);
     page.Ac();
     QCOMPARE(page.model()->rowCount(), 1);
@@ -461,8 +448,9 @@ void tst_Basket::tickAllOwnBasketOnly()
     QCOMPARE(page.findChild<QCheckBox *>(QStringLiteral("chkTumunuSec"))->text(),
              QString::fromUtf8("Tümünü Boşalt"));
     const auto onay = [this](const char *kayit) {
-        return m_db->query(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE kayit_id=:K"),
-                           {{QStringLiteral("K"), QString::fromLatin1(kayit)}})
+        return m_oturum->db()
+            .query(QStringLiteral("SELECT sp_onay FROM tb_sepet WHERE kayit_id=:K"),
+                   {{QStringLiteral("K"), QString::fromLatin1(kayit)}})
             .value(0, 0)
             .toInt();
     };
@@ -479,7 +467,7 @@ void tst_Basket::tickAllOwnBasketOnly()
 void tst_Basket::deletingLastLineZeroesTotals()
 {
     QVERIFY(ekle(m_kod, QStringLiteral("2")));
-    TSepetSayfasi &page = sepetSayfasi(*m_window);
+    TSepetSayfasi &page = sepetSayfasi(m_oturum->window());
     page.Ac();
     QVERIFY(page.toplamlar().genelToplam() > 0);
     page.grid()->setCurrentIndex(page.model()->index(0, 1));
@@ -489,11 +477,11 @@ void tst_Basket::deletingLastLineZeroesTotals()
     page.SatirSil(); // "no": nothing deleted
     QCOMPARE(page.model()->rowCount(), 1);
     page.SatirSil();
-    QCOMPARE(presenter.messages(),
-             Messages({{QString::fromUtf8("Satır silinecek eminmisiniz..."),
-                        RecordingPresenter::question},
-                       {QString::fromUtf8("Satır silinecek eminmisiniz..."),
-                        RecordingPresenter::question}}));
+    QCOMPARE(
+        presenter.messages(),
+        Messages(
+            {{QString::fromUtf8("Satır silinecek eminmisiniz..."), RecordingPresenter::question},
+             {QString::fromUtf8("Satır silinecek eminmisiniz..."), RecordingPresenter::question}}));
     QCOMPARE(page.model()->rowCount(), 0);
     const SepetToplamlari &t = page.toplamlar();
     QCOMPARE(t.brutTutar + t.toplamIsk + t.kdv + t.araToplam() + t.genelToplam(), 0.0);
@@ -507,9 +495,9 @@ void tst_Basket::deletingLastLineZeroesTotals()
 
 void tst_Basket::openOrderQuestion_data()
 {
-    QTest::addColumn<bool>("uyari");   // the setting SiparisUyarisi
-    QTest::addColumn<bool>("cevap");   // the answer to the question
-    QTest::addColumn<bool>("acilir");  // the dialog opens
+    QTest::addColumn<bool>("uyari");  // the setting SiparisUyarisi
+    QTest::addColumn<bool>("cevap");  // the answer to the question
+    QTest::addColumn<bool>("acilir"); // the dialog opens
 
     QTest::newRow("setting off") << false << false << true;
     QTest::newRow("answered yes") << true << true << true;
@@ -523,21 +511,24 @@ void tst_Basket::openOrderQuestion()
     QFETCH(bool, acilir);
 
     // 4 on a waiting order of the order database and 2 still to come of an ERP order.
-    m_db->execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
-    m_db->execute(QStringLiteral("DELETE FROM tb_siparis"));
-    m_db->execute(QStringLiteral("DELETE FROM TBLSIPATRA"));
-    m_db->execute(QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (900, :C)"),
-                  {{QStringLiteral("C"), dealerCode}});
-    m_db->execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) "
-                                 "VALUES (900, :S, 4)"),
-                  {{QStringLiteral("S"), m_kod}});
-    m_db->execute(QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, "
-                                 "FIRMA_DOVTUT, STHAR_CARIKOD) VALUES ('A1', :S, 5, 3, :C)"),
-                  {{QStringLiteral("S"), m_kod}, {QStringLiteral("C"), dealerCode}});
-    m_window->session().Ayar->SiparisUyarisi = uyari;
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparis"));
+    m_oturum->db().execute(QStringLiteral("DELETE FROM TBLSIPATRA"));
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (900, :C)"),
+        {{QStringLiteral("C"), dealerCode}});
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) "
+                       "VALUES (900, :S, 4)"),
+        {{QStringLiteral("S"), m_kod}});
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, "
+                       "FIRMA_DOVTUT, STHAR_CARIKOD) VALUES ('A1', :S, 5, 3, :C)"),
+        {{QStringLiteral("S"), m_kod}, {QStringLiteral("C"), dealerCode}});
+    m_oturum->session().Ayar->SiparisUyarisi = uyari;
     RecordingPresenter presenter;
     presenter.answer({cevap});
-    QCOMPARE(siparisEkleHazirla(m_dataModule->dbSirket(), m_window->session(), m_kod,
+    QCOMPARE(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), m_oturum->session(), m_kod,
                                 gonderimListe),
              acilir);
     const Messages beklenen =
@@ -551,21 +542,25 @@ void tst_Basket::openOrderQuestion()
 
 void tst_Basket::previousOrderIntoBasket()
 {
-    m_db->execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
-    m_db->execute(QStringLiteral("DELETE FROM tb_siparis"));
-    m_db->execute(QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (901, :C)"),
-                  {{QStringLiteral("C"), dealerCode}});
-    m_db->execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) "
-                                 "VALUES (901, :S, 4), (901, 'Y-2', 1)"),
-                  {{QStringLiteral("S"), m_kod}});
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparis"));
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (901, :C)"),
+        {{QStringLiteral("C"), dealerCode}});
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) "
+                       "VALUES (901, :S, 4), (901, 'Y-2', 1)"),
+        {{QStringLiteral("S"), m_kod}});
     temsilci(QStringLiteral("PLS02"), false, false);
-    m_window->session().ProgramUser->CariKodu = QStringLiteral("120.06.001");
+    m_oturum->session().ProgramUser->CariKodu = QStringLiteral("120.06.001");
 
     RecordingPresenter presenter;
     presenter.answer({false, true});
-    QVERIFY(!SiparisiSepeteEkle(m_dataModule->dbSirket(), *m_window->session().ProgramUser, 901));
+    QVERIFY(!SiparisiSepeteEkle(m_oturum->dataModule().dbSirket(), *m_oturum->session().ProgramUser,
+                                901));
     QVERIFY(satirlar(m_kod).isEmpty());
-    QVERIFY(SiparisiSepeteEkle(m_dataModule->dbSirket(), *m_window->session().ProgramUser, 901));
+    QVERIFY(SiparisiSepeteEkle(m_oturum->dataModule().dbSirket(), *m_oturum->session().ProgramUser,
+                               901));
     QCOMPARE(presenter.messages().last(),
              RecordingPresenter::Message({QString::fromUtf8("Siparişin tüm kalemleri sepete "
                                                             "eklendi"),

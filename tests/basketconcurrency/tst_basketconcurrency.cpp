@@ -47,11 +47,11 @@ void tst_BasketConcurrency::twoClientsOneBasket()
     QProcess dealer;
     QProcess rep;
     dealer.start(QStringLiteral(BASKET_WRITER),
-                 QStringList{dir.path(), account, QStringLiteral("-"), QStringLiteral("3"), go}
-                     + shared + dealerOnly);
+                 QStringList{dir.path(), account, QStringLiteral("-"), QStringLiteral("3"), go} +
+                     shared + dealerOnly);
     rep.start(QStringLiteral(BASKET_WRITER),
-              QStringList{dir.path(), account, QStringLiteral("PLS01"), QStringLiteral("5"), go}
-                  + shared + repOnly);
+              QStringList{dir.path(), account, QStringLiteral("PLS01"), QStringLiteral("5"), go} +
+                  shared + repOnly);
     QVERIFY(dealer.waitForStarted());
     QVERIFY(rep.waitForStarted());
     QFile(go).open(QIODevice::WriteOnly);

@@ -16,6 +16,7 @@
 #include "platform/ui/recordingpresenter.h"
 #include "server/demo/generator/demogenerator.h"
 #include "server/src/standin.h"
+#include "tests/fixtures/demooturumu.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -98,80 +99,59 @@ private:
     int aramaSatiri(const QString &kod) const;
     void bakiyeYaz(const QString &kod, double bakiye);
 
-    QTemporaryDir m_dir;
-    server::demo::DemoSummary m_demo;
-    std::unique_ptr<db::Connection> m_db;
-    std::unique_ptr<TfrmListeMain> m_window;
-    std::unique_ptr<TDataListeModul> m_dataModule;
+    std::unique_ptr<DemoOturumu> m_oturum;
     int m_grup = 0;
     QStringList m_kodlar; // the group's products, in code order
 };
 
 void tst_Muadil::initTestCase()
 {
-    server::install();
-    server::demo::DemoOptions options;
-    options.folder = m_dir.path();
-    options.products = 60;
-    m_demo = server::demo::generateDemo(options);
-    m_db = std::make_unique<db::Connection>(m_demo.connectionSettings());
-    m_db->open();
+    m_oturum = std::make_unique<DemoOturumu>(60);
     // The largest equivalence group of the catalogue.
-    m_grup = m_db->query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit WHERE MUADILID <> 0 "
-                                        "GROUP BY MUADILID ORDER BY COUNT(*) DESC, MUADILID "
-                                        "LIMIT 1"))
+    m_grup = m_oturum->db()
+                 .query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit WHERE MUADILID <> 0 "
+                                       "GROUP BY MUADILID ORDER BY COUNT(*) DESC, MUADILID "
+                                       "LIMIT 1"))
                  .value(0, 0)
                  .toInt();
     QVERIFY(m_grup != 0);
-    const db::ResultSet kodlar = m_db->query(
+    const db::ResultSet kodlar = m_oturum->db().query(
         QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit WHERE MUADILID = :G "
                        "ORDER BY STOK_KODU"),
         {{QStringLiteral("G"), m_grup}});
     for (const QVariantList &row : kodlar.rows())
         m_kodlar << row.at(0).toString();
     QVERIFY(m_kodlar.size() >= 2);
-    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET LISTE_FIAT = 100 + MUADILID "
-                                 "WHERE MUADILID = :G AND LISTE_FIAT <= 0"),
-                  {{QStringLiteral("G"), m_grup}});
+    m_oturum->db().execute(QStringLiteral("UPDATE tb_stoksabit SET LISTE_FIAT = 100 + MUADILID "
+                                          "WHERE MUADILID = :G AND LISTE_FIAT <= 0"),
+                           {{QStringLiteral("G"), m_grup}});
 }
 
 void tst_Muadil::init()
 {
-    SessionFeatures features;
-    m_window = std::make_unique<TfrmListeMain>(m_dir.path(), features);
-    m_dataModule = std::make_unique<TDataListeModul>(m_window->session());
-    m_window->setDataModule(m_dataModule.get());
     QString error;
-    QVERIFY2(m_dataModule->SirketAc(dealerCode, 1, &error), qPrintable(error));
-    TProgramUser &user = *m_window->session().ProgramUser;
-    user.CariKodu = dealerCode;
-    user.Plasiyermi = QStringLiteral("H");
-    user.Aramayapsin = true;
-    user.TerninalNo = 2;
-    m_window->session().SessionOpen = true;
-    aramaSayfasi(*m_window);
-    m_db->execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :C"),
-                  {{QStringLiteral("C"), dealerCode}});
-    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET BR1_PAYDA = 1, IMG = 0 "
-                                 "WHERE MUADILID = :G"),
-                  {{QStringLiteral("G"), m_grup}});
+    QVERIFY2(m_oturum->bayiOlarakAc(dealerCode, 2, &error), qPrintable(error));
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :C"),
+                           {{QStringLiteral("C"), dealerCode}});
+    m_oturum->db().execute(QStringLiteral("UPDATE tb_stoksabit SET BR1_PAYDA = 1, IMG = 0 "
+                                          "WHERE MUADILID = :G"),
+                           {{QStringLiteral("G"), m_grup}});
 }
 
 void tst_Muadil::cleanup()
 {
-    m_window.reset();
-    m_dataModule.reset();
+    m_oturum->kapat();
 }
 
 std::unique_ptr<TfrmMuadilSiparis> tst_Muadil::pencere(const MuadilGorunum &gorunum)
 {
-    return std::make_unique<TfrmMuadilSiparis>(*m_db, *m_window->session().ProgramUser,
+    return std::make_unique<TfrmMuadilSiparis>(m_oturum->db(), *m_oturum->session().ProgramUser,
                                                QString::number(m_grup), gorunum);
 }
 
 QList<SepetSatir> tst_Muadil::sepet(const QString &kod) const
 {
-    const db::ResultSet rows = m_db->query(
+    const db::ResultSet rows = m_oturum->db().query(
         QStringLiteral("SELECT miktar, plasiyermi, plasiyer_kodu, kayit_id, terminal_no, "
                        "cep_isk, sp_not, OZELFIYAT FROM tb_sepet "
                        "WHERE cari_kodu = :C AND stok_kodu = :S ORDER BY inckeyno"),
@@ -179,14 +159,14 @@ QList<SepetSatir> tst_Muadil::sepet(const QString &kod) const
     QList<SepetSatir> result;
     for (const QVariantList &r : rows.rows())
         result.append({r.at(0).toDouble(), r.at(1).toString(), r.at(2).toString(),
-                       r.at(3).toString(), r.at(4).toInt(), r.at(5).toDouble(),
-                       r.at(6).toString(), r.at(7).toDouble()});
+                       r.at(3).toString(), r.at(4).toInt(), r.at(5).toDouble(), r.at(6).toString(),
+                       r.at(7).toDouble()});
     return result;
 }
 
 int tst_Muadil::aramaSatiri(const QString &kod) const
 {
-    const GridModel &model = *aramaSayfasi(*m_window).model();
+    const GridModel &model = *aramaSayfasi(m_oturum->window()).model();
     for (int row = 0; row < model.rowCount(); ++row) {
         if (model.value(row, QStringLiteral("stok_kodu")).toString() == kod)
             return row;
@@ -196,12 +176,13 @@ int tst_Muadil::aramaSatiri(const QString &kod) const
 
 void tst_Muadil::bakiyeYaz(const QString &kod, double bakiye)
 {
-    m_db->execute(QStringLiteral("DELETE FROM tb_stokdepo WHERE STOK_KODU = :K AND DEPO_KODU = "
-                                 "(SELECT DEPO_KODU FROM tb_depo WHERE SIRA = 1)"),
-                  {{QStringLiteral("K"), kod}});
-    m_db->execute(QStringLiteral("INSERT INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE) "
-                                 "SELECT :K, DEPO_KODU, :B FROM tb_depo WHERE SIRA = 1"),
-                  {{QStringLiteral("K"), kod}, {QStringLiteral("B"), bakiye}});
+    m_oturum->db().execute(
+        QStringLiteral("DELETE FROM tb_stokdepo WHERE STOK_KODU = :K AND DEPO_KODU = "
+                       "(SELECT DEPO_KODU FROM tb_depo WHERE SIRA = 1)"),
+        {{QStringLiteral("K"), kod}});
+    m_oturum->db().execute(QStringLiteral("INSERT INTO tb_stokdepo (STOK_KODU, DEPO_KODU, BAKIYE) "
+                                          "SELECT :K, DEPO_KODU, :B FROM tb_depo WHERE SIRA = 1"),
+                           {{QStringLiteral("K"), kod}, {QStringLiteral("B"), bakiye}});
 }
 
 void tst_Muadil::windowRows()
@@ -215,10 +196,10 @@ void tst_Muadil::windowRows()
     for (int row = 0; row < m_kodlar.size(); ++row) {
         const QString kod = w->model()->value(row, QStringLiteral("STOK_KODU")).toString();
         QCOMPARE(kod, m_kodlar.at(row));
-        const db::ResultSet satis = m_db->query(
-            QStringLiteral("SELECT STOK_ADI, LISTE_FIAT FROM VW_SATIS "
-                           "WHERE STOK_KODU = :S AND CARI_KOD = :C"),
-            {{QStringLiteral("S"), kod}, {QStringLiteral("C"), dealerCode}});
+        const db::ResultSet satis =
+            m_oturum->db().query(QStringLiteral("SELECT STOK_ADI, LISTE_FIAT FROM VW_SATIS "
+                                                "WHERE STOK_KODU = :S AND CARI_KOD = :C"),
+                                 {{QStringLiteral("S"), kod}, {QStringLiteral("C"), dealerCode}});
         QCOMPARE(w->model()->value(row, QStringLiteral("STOK_ADI")), satis.value(0, 0));
         QCOMPARE(w->model()->displayText(row, miktar), QStringLiteral("0"));
         QVERIFY(w->model()->flags(w->model()->index(row, miktar)) & Qt::ItemIsEditable);
@@ -238,8 +219,8 @@ void tst_Muadil::windowColumns_data()
     QTest::addColumn<bool>("koli");
     QTest::addColumn<QStringList>("basliklar");
 
-    const QStringList bas = {u("Resim"), u("Stok Kodu"), u("Stok Adı"), u("Marka"),
-                             u("ORJİNAL KODU"), u("Min Sip")};
+    const QStringList bas = {u("Resim"), u("Stok Kodu"),    u("Stok Adı"),
+                             u("Marka"), u("ORJİNAL KODU"), u("Min Sip")};
     const QStringList son = {u("Net Maliyet"), u("KDV'li Net Maliyet"), u("Miktar"), QString()};
 
     QTest::newRow("first warehouse")
@@ -250,7 +231,8 @@ void tst_Muadil::windowColumns_data()
         << QList<bool>{true, true, true} << QList<bool>{true, true, true}
         << QStringList{u("Merkez"), u("Ankara"), QString()} << true
         << bas + QStringList{u("Koli Adet"), u("Stok Durum"), u("Durum 1"), u("Durum 2"),
-                             u("Merkez"), u("Ankara"), u("Bakiye 2")} + son;
+                             u("Merkez"),    u("Ankara"),     u("Bakiye 2")} +
+               son;
     QTest::newRow("statuses without balances")
         << QList<bool>{true, true, false} << QList<bool>{false, false, false}
         << QStringList{u("Bakiye"), u("Bakiye 1"), u("Bakiye 2")} << false
@@ -275,10 +257,23 @@ void tst_Muadil::windowColumns()
     auto w = pencere(g);
     QCOMPARE(gorunenBasliklar(*w->model()), basliklar);
     // The hidden columns are there all the same, in their place.
-    const QStringList fields = {"IMG", "STOK_KODU", "STOK_ADI", "MARKA", "URETICI_KODU",
-                                "br1_payda", "br2_payda", "STOK_DURUM", "STOK_DURUM1",
-                                "STOK_DURUM2", "STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2",
-                                "NETMALIYET", "KDVNETMALIYET", "MIKTAR", ""};
+    const QStringList fields = {"IMG",
+                                "STOK_KODU",
+                                "STOK_ADI",
+                                "MARKA",
+                                "URETICI_KODU",
+                                "br1_payda",
+                                "br2_payda",
+                                "STOK_DURUM",
+                                "STOK_DURUM1",
+                                "STOK_DURUM2",
+                                "STOK_BAKIYE",
+                                "STOK_BAKIYE1",
+                                "STOK_BAKIYE2",
+                                "NETMALIYET",
+                                "KDVNETMALIYET",
+                                "MIKTAR",
+                                ""};
     QCOMPARE(w->model()->columnCount(), fields.size());
     for (int column = 0; column < fields.size(); ++column)
         QCOMPARE(w->model()->column(column).field, fields.at(column));
@@ -286,7 +281,7 @@ void tst_Muadil::windowColumns()
 
 void tst_Muadil::viewFromSearchGrid()
 {
-    GridModel &model = *aramaSayfasi(*m_window).model();
+    GridModel &model = *aramaSayfasi(m_oturum->window()).model();
     auto show = [&model](const char *name, bool visible) {
         model.setColumnVisible(model.columnIndex(QLatin1String(name)), visible);
     };
@@ -297,8 +292,7 @@ void tst_Muadil::viewFromSearchGrid()
     show("grdAramaViewBakiye1", true);
     show("grdAramaViewBakiye2", false);
     show("grdAramaViewKoliAdet", true);
-    model.setColumnCaption(model.columnIndex(QStringLiteral("grdAramaViewBakiye1")),
-                           u("İzmir"));
+    model.setColumnCaption(model.columnIndex(QStringLiteral("grdAramaViewBakiye1")), u("İzmir"));
     model.setColumnCaption(model.columnIndex(QStringLiteral("grdAramaViewBakiye2")), QString());
 
     const MuadilGorunum g = muadilGorunumu(model);
@@ -347,8 +341,7 @@ void tst_Muadil::addButton_data()
     QTest::newRow("4 of minimum 2, dealer") << "4" << 2.0 << false << false << 4.0 << "";
     QTest::newRow("2,5 rounds up to 3") << "2,5" << 3.0 << false << false << 2.5 << "";
     QTest::newRow("representative") << "2" << 1.0 << true << false << 2.0 << "";
-    QTest::newRow("already in the basket: a line more")
-        << "5" << 1.0 << false << true << 5.0 << "";
+    QTest::newRow("already in the basket: a line more") << "5" << 1.0 << false << true << 5.0 << "";
 }
 
 void tst_Muadil::addButton()
@@ -361,18 +354,19 @@ void tst_Muadil::addButton()
     QFETCH(QString, uyari);
 
     RecordingPresenter presenter;
-    TProgramUser &user = *m_window->session().ProgramUser;
+    TProgramUser &user = *m_oturum->session().ProgramUser;
     if (temsilci) {
         user.Plasiyermi = QStringLiteral("E");
         user.PlasiyerKodu = repCode;
     }
     const QString kod = m_kodlar.at(1);
-    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET BR1_PAYDA = :M WHERE STOK_KODU = :K"),
-                  {{QStringLiteral("M"), minimum}, {QStringLiteral("K"), kod}});
+    m_oturum->db().execute(
+        QStringLiteral("UPDATE tb_stoksabit SET BR1_PAYDA = :M WHERE STOK_KODU = :K"),
+        {{QStringLiteral("M"), minimum}, {QStringLiteral("K"), kod}});
     if (sepetteVar)
-        m_db->execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, "
-                                     "plasiyermi, kayit_id) VALUES (:C, :K, 9, 'H', :C)"),
-                      {{QStringLiteral("C"), dealerCode}, {QStringLiteral("K"), kod}});
+        m_oturum->db().execute(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, "
+                                              "plasiyermi, kayit_id) VALUES (:C, :K, 9, 'H', :C)"),
+                               {{QStringLiteral("C"), dealerCode}, {QStringLiteral("K"), kod}});
     const int once = int(sepet(kod).size());
 
     auto w = pencere();
@@ -496,8 +490,8 @@ void tst_Muadil::pictureCell()
 {
     QFETCH(int, row);
     QFETCH(bool, opens);
-    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET IMG = 1 WHERE STOK_KODU = :K"),
-                  {{QStringLiteral("K"), m_kodlar.at(0)}});
+    m_oturum->db().execute(QStringLiteral("UPDATE tb_stoksabit SET IMG = 1 WHERE STOK_KODU = :K"),
+                           {{QStringLiteral("K"), m_kodlar.at(0)}});
     auto w = pencere();
     const int column = w->model()->columnIndex(QStringLiteral("grdMuadilResim"));
     emit w->grid()->doubleClicked(w->model()->index(row, column));
@@ -505,8 +499,7 @@ void tst_Muadil::pictureCell()
     QCOMPARE(resim != nullptr, opens);
     if (!opens)
         return;
-    QCOMPARE(resim->findChild<QLabel *>(QStringLiteral("lblStokKodu"))->text(),
-             m_kodlar.at(row));
+    QCOMPARE(resim->findChild<QLabel *>(QStringLiteral("lblStokKodu"))->text(), m_kodlar.at(row));
     QVERIFY(!resim->btnGeri()->isEnabled());
     QVERIFY(!resim->btnIleri()->isEnabled());
 }
@@ -528,8 +521,7 @@ void tst_Muadil::closing()
     if (escape)
         QTest::keyClick(w->grid(), Qt::Key_Escape);
     else
-        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnKapat")),
-                          Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnKapat")), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QCOMPARE(w->result(), int(QDialog::Rejected));
     for (const QString &kod : m_kodlar)
@@ -551,8 +543,8 @@ void tst_Muadil::searchGridEquivalents()
     QFETCH(bool, ayriEkran);
     QFETCH(bool, kisayol);
     RecordingPresenter quiet;
-    m_window->properties().MuadilUygulama = ayriEkran;
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    m_oturum->window().properties().MuadilUygulama = ayriEkran;
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     GridModel &model = *page.model();
 
     // A search for one product of the group, kept in the history.
@@ -569,7 +561,7 @@ void tst_Muadil::searchGridEquivalents()
     const int satirlar = model.rowCount();
 
     const int column = model.columnIndex(QStringLiteral("grdAramaViewmuadil"));
-    QAction *action = m_window->action(QStringLiteral("mmMuadilleriniGoster"));
+    QAction *action = m_oturum->window().action(QStringLiteral("mmMuadilleriniGoster"));
     QVERIFY(action);
     QVERIFY(page.grid()->contextMenu()->actions().contains(action));
     QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -620,7 +612,7 @@ void tst_Muadil::hiddenComplementaryEntry()
 {
     QFETCH(int, marker);
     QFETCH(bool, opens);
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     QAction *entry = page.grid()->contextMenu()->findChild<QAction *>(
         QStringLiteral("mmTamamlayiciUrunleriGoster"));
     QVERIFY(entry);
@@ -635,10 +627,10 @@ void tst_Muadil::hiddenComplementaryEntry()
     page.model()->setResultSet(result);
     page.grid()->setCurrentIndex(page.model()->index(0, 1));
     entry->trigger();
-    QCOMPARE(m_window->findChild<TfrmTamamlayiciUrun *>() != nullptr, opens);
+    QCOMPARE(m_oturum->window().findChild<TfrmTamamlayiciUrun *>() != nullptr, opens);
     // A row without equivalents opens nothing on Ctrl+D.
-    m_window->properties().MuadilUygulama = false;
-    m_window->action(QStringLiteral("mmMuadilleriniGoster"))->trigger();
+    m_oturum->window().properties().MuadilUygulama = false;
+    m_oturum->window().action(QStringLiteral("mmMuadilleriniGoster"))->trigger();
     QCOMPARE(page.model()->rowCount(), 1);
 }
 
