@@ -155,6 +155,8 @@ void TSepetSayfasi::setupUi()
     m_btnSiparisGonder->setObjectName(QStringLiteral("btnSiparisGonder"));
     m_btnSiparisGonder->setMinimumHeight(34);
     m_btnSiparisGonder->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // The order submission enables it when it takes the button over.
+    m_btnSiparisGonder->setEnabled(false);
     m_btnTumSepetiSil = new QPushButton(s("Tüm Sepeti Sil"));
     m_btnTumSepetiSil->setObjectName(QStringLiteral("btnTumSepetiSil"));
     m_btnTumSepetiSil->setMinimumHeight(34);

@@ -60,7 +60,7 @@ public:
     std::function<bool(const QString &muadilKod)> muadilPenceresi;
 
 signals:
-    // "Sipariş Gönder" was pressed.
+    // "Sipariş Gönder" was pressed (the button is enabled by whoever sends the order).
     void siparisGonder();
     // The basket was opened; its number of lines.
     void acildi(int satirSayisi);
