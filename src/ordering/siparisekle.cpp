@@ -433,11 +433,15 @@ void TfrmSiparisEkle::doldur()
 
 void TfrmSiparisEkle::fiyatHesapla()
 {
+    m_edtCepIsk->setModified(false);
+    m_edtFiyat->setModified(false);
     sayiYaz(m_edtFiyat, cepIskontoluFiyat(m_session.StokBilgi->NetFiat, sayi(m_edtCepIsk)));
 }
 
 void TfrmSiparisEkle::iskontoHesapla()
 {
+    m_edtCepIsk->setModified(false);
+    m_edtFiyat->setModified(false);
     sayiYaz(m_edtCepIsk, fiyattanCepIskonto(m_session.StokBilgi->NetFiat, sayi(m_edtFiyat)));
 }
 
@@ -468,6 +472,11 @@ bool TfrmSiparisEkle::Onayla()
 
 bool TfrmSiparisEkle::onaylaIcinden()
 {
+    // Enter straight from a typed price or discount: the other box follows first.
+    if (m_edtFiyat->isModified())
+        iskontoHesapla();
+    else if (m_edtCepIsk->isModified())
+        fiyatHesapla();
     const TStokBilgi &stok = *m_session.StokBilgi;
     const TProgramUser &user = *m_session.ProgramUser;
     const double miktar = sayi(m_edtMiktar);

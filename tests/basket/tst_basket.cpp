@@ -383,9 +383,14 @@ void tst_Basket::discountCeiling()
              Messages({{QString::fromUtf8("En Fazla Yapabileceğiniz iskonto 10 dır."), 1}}));
     QVERIFY(satirlar(m_kod).isEmpty());
 
-    dialog.edtCepIsk()->setText(QStringLiteral("10"));
+    // A price typed and confirmed with Enter at once becomes the discount it means.
+    const double fiyat = yuvarla2(net * 0.95);
+    dialog.edtFiyat()->clear();
+    QTest::keyClicks(dialog.edtFiyat(), QString::number(fiyat, 'f', 2).replace(u'.', u','));
     QVERIFY(dialog.Onayla());
-    QCOMPARE(satirlar(m_kod).at(0).at(4).toDouble(), 10.0);
+    const double beklenen = fiyattanCepIskonto(net, fiyat);
+    QVERIFY(beklenen > 4.9 && beklenen < 5.1);
+    QCOMPARE(satirlar(m_kod).at(0).at(4).toDouble(), beklenen);
     QCOMPARE(cepIskontoluFiyat(net, 10), yuvarla2(net * 0.9));
     QCOMPARE(fiyattanCepIskonto(200, 150), 25.0);
 }
