@@ -8,6 +8,7 @@
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/rehber/rehber.h"
 #include "catalogue/resim.h"
+#include "catalogue/urungrid.h"
 #include "catalogue/urunipuclari.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -262,6 +263,8 @@ void TSepetSayfasi::Ac()
         m_ipuclariKuruldu = true;
     }
     sevkiyatYerleriniDoldur();
+    // Row, selection and campaign colours of the settings, as in the product grid.
+    m_model->setColors(urunGridRenkleri(m_window.properties()));
     m_grid->exportAction()->setVisible(user.isOfficeUser());
 
     // The current line is found again by its key after the reload.
