@@ -60,7 +60,8 @@ public:
     void iskontoPaneliDegistir();
 
 signals:
-    // Enter on a row of the grid: the row's product to the basket (model row).
+    // Enter on a row of the grid, or a double click outside the markers that open their own
+    // windows: the row's product to the basket (model row).
     void sepeteEkle(int row);
     // The supplier label was clicked: the supplier window opens; when it closes with a
     // supplier in the box, the search runs.

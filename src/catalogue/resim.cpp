@@ -1,11 +1,12 @@
 #include "resim.h"
 
 #include "platform/db/connection.h"
+#include "platform/ui/windowhelpers.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -85,6 +86,7 @@ TfrmResim::TfrmResim(db::Connection &db, const QList<ResimUrun> &liste, int inde
 {
     setObjectName(QStringLiteral("frmResim"));
     setWindowTitle(QStringLiteral("Stok Resim"));
+    dragByFreeSpots(this);
     resize(640, 520);
     auto *frame = new QVBoxLayout(this);
     auto *kutu = new QWidget(this);
@@ -186,18 +188,4 @@ void TfrmResim::yukle()
     }
     if (m_sayfalar->count() > 0)
         m_sayfalar->setCurrentIndex(0);
-}
-
-void TfrmResim::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_surukle = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    QDialog::mousePressEvent(event);
-}
-
-void TfrmResim::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - m_surukle);
-    QDialog::mouseMoveEvent(event);
 }

@@ -40,17 +40,12 @@ public:
     // The image of a stored picture by its upper-case extension; null for other kinds.
     static QImage resimOku(const QString &uzanti, const QByteArray &bilgi);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     void yukle();
 
     db::Connection &m_db;
     QList<ResimUrun> m_liste;
     int m_index = 0;
-    QPoint m_surukle;
     QLabel *m_lblKod = nullptr;
     QLabel *m_lblAd = nullptr;
     QTabWidget *m_sayfalar = nullptr;

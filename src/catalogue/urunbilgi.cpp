@@ -38,13 +38,13 @@ ResimUrun urun(const GridModel &model, int row)
 }
 
 // The picture window for a row with a picture; with the list, "Geri"/"İleri" walk the result.
-void resimAc(TfrmListeMain &window, TAramaSayfasi &page, int row, bool listeyle)
+bool resimAc(TfrmListeMain &window, TAramaSayfasi &page, int row, bool listeyle)
 {
     TDataListeModul *dm = window.dataModule();
     const GridModel &model = *page.model();
-    if (!dm || row < 0 || row >= model.rowCount()
-        || model.value(row, QStringLiteral("IMG")).toString() != QLatin1String("1"))
-        return;
+    if (!dm || row < 0 || row >= model.rowCount() ||
+        model.value(row, QStringLiteral("IMG")).toString() != QLatin1String("1"))
+        return false;
     QList<ResimUrun> liste;
     int index = 0;
     if (listeyle) {
@@ -57,38 +57,41 @@ void resimAc(TfrmListeMain &window, TAramaSayfasi &page, int row, bool listeyle)
     auto *dialog = new TfrmResim(dm->dbSirket(), liste, index, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+    return true;
 }
 
 // The complementary groups of a row marked complementary; a chosen group with products
 // replaces the search result with those products.
-void tamamlayiciAc(TfrmListeMain &window, TAramaSayfasi &page, int row)
+bool tamamlayiciAc(TfrmListeMain &window, TAramaSayfasi &page, int row)
 {
     TDataListeModul *dm = window.dataModule();
     const GridModel &model = *page.model();
-    if (!dm || row < 0 || row >= model.rowCount()
-        || model.value(row, QStringLiteral("tamamlayici")).toInt() != 1)
-        return;
+    if (!dm || row < 0 || row >= model.rowCount() ||
+        model.value(row, QStringLiteral("tamamlayici")).toInt() != 1)
+        return false;
     auto *dialog = new TfrmTamamlayiciUrun(dm->dbSirket(),
                                            model.value(row, stokKoduAlani).toString(), &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, &page,
                      [dialog, &page] { page.TamamlayiciAra(dialog->anahtar()); });
     dialog->open();
+    return true;
 }
 
 // The equivalents of a row marked with some: in the grid itself, or in the equivalents window
 // when the setting asks for a separate window.
-void muadilAc(TfrmListeMain &window, TAramaSayfasi &page, int row)
+bool muadilAc(TfrmListeMain &window, TAramaSayfasi &page, int row)
 {
     const GridModel &model = *page.model();
-    if (row < 0 || row >= model.rowCount()
-        || model.value(row, QStringLiteral("muadil")).toInt() <= 0)
-        return;
+    if (row < 0 || row >= model.rowCount() ||
+        model.value(row, QStringLiteral("muadil")).toInt() <= 0)
+        return false;
     const QString muadilKod = model.value(row, QStringLiteral("muadil_kod")).toString();
     if (window.properties().MuadilUygulama)
         MuadilSiparisAc(window, muadilKod, muadilGorunumu(model));
     else
         page.MuadilAra(muadilKod);
+    return true;
 }
 
 void oemGoster(TfrmListeMain &window, TAramaSayfasi &page, TOemSayfasi &oem)
@@ -127,37 +130,38 @@ void tedarikciListesiAc(TfrmListeMain &window, TAramaSayfasi &page)
 void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
 {
     if (QAction *resim = window.action(QStringLiteral("ackResim")))
-        QObject::connect(resim, &QAction::triggered, &page, [&window, &page] {
-            resimAc(window, page, aktifSatir(page), false);
-        });
+        QObject::connect(resim, &QAction::triggered, &page,
+                         [&window, &page] { resimAc(window, page, aktifSatir(page), false); });
     QObject::connect(page.grid(), &QAbstractItemView::doubleClicked, &page,
                      [&window, &page](const QModelIndex &index) {
                          if (!index.isValid())
                              return;
                          const QString field = page.model()->column(index.column()).field;
-                         if (field.compare(QStringLiteral("IMG"), Qt::CaseInsensitive) == 0)
-                             resimAc(window, page, index.row(), true);
-                         else if (field.compare(QStringLiteral("tamamlayici"),
-                                                Qt::CaseInsensitive) == 0)
-                             tamamlayiciAc(window, page, index.row());
-                         else if (field.compare(QStringLiteral("muadil"),
-                                                Qt::CaseInsensitive) == 0)
-                             muadilAc(window, page, index.row());
+                         const auto is = [&field](const char *name) {
+                             return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+                         };
+                         const int row = index.row();
+                         // A marker opens its own window; any other cell (or a marker the row
+                         // does not carry) puts the product into the basket.
+                         const bool opened =
+                             (is("IMG") && resimAc(window, page, row, true)) ||
+                             (is("tamamlayici") && tamamlayiciAc(window, page, row)) ||
+                             (is("muadil") && muadilAc(window, page, row));
+                         if (!opened)
+                             emit page.sepeteEkle(row);
                      });
     if (QAction *muadil = window.action(QStringLiteral("mmMuadilleriniGoster"))) {
         page.grid()->contextMenu()->addAction(muadil);
-        QObject::connect(muadil, &QAction::triggered, &page, [&window, &page] {
-            muadilAc(window, page, aktifSatir(page));
-        });
+        QObject::connect(muadil, &QAction::triggered, &page,
+                         [&window, &page] { muadilAc(window, page, aktifSatir(page)); });
     }
     // Shown only by the builds that offer it; the same as a double click on the marker.
-    QAction *tamamlayici = page.grid()->contextMenu()->addAction(
-        QString::fromUtf8("Tamamlayıcı Ürünleri Göster"));
+    QAction *tamamlayici =
+        page.grid()->contextMenu()->addAction(QString::fromUtf8("Tamamlayıcı Ürünleri Göster"));
     tamamlayici->setObjectName(QStringLiteral("mmTamamlayiciUrunleriGoster"));
     tamamlayici->setVisible(false);
-    QObject::connect(tamamlayici, &QAction::triggered, &page, [&window, &page] {
-        tamamlayiciAc(window, page, aktifSatir(page));
-    });
+    QObject::connect(tamamlayici, &QAction::triggered, &page,
+                     [&window, &page] { tamamlayiciAc(window, page, aktifSatir(page)); });
 
     if (QAction *musteri = window.action(QStringLiteral("actMusteriBilgileri")))
         QObject::connect(musteri, &QAction::triggered, &page, [&window] {

@@ -17,24 +17,6 @@
 
 namespace {
 
-bool alan(const GridModel &model, int column, const char *field)
-{
-    return model.column(column).field.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
-}
-
-// A double click on the product grid adds the product, except on the markers that open their
-// own windows (a picture, equivalents, complementary products).
-bool kendiPenceresiVar(const GridModel &model, int row, int column)
-{
-    if (alan(model, column, "IMG"))
-        return model.value(row, QStringLiteral("IMG")).toString() == QLatin1String("1");
-    if (alan(model, column, "muadil"))
-        return model.value(row, QStringLiteral("muadil")).toInt() > 0;
-    if (alan(model, column, "tamamlayici"))
-        return model.value(row, QStringLiteral("tamamlayici")).toInt() == 1;
-    return false;
-}
-
 void urunuEkle(TfrmListeMain &window, int row)
 {
     TDataListeModul *dm = window.dataModule();
@@ -111,12 +93,6 @@ void SepetBagla(TfrmListeMain &window)
     TAramaSayfasi &arama = aramaSayfasi(window);
     QObject::connect(&arama, &TAramaSayfasi::sepeteEkle, &window,
                      [&window](int row) { urunuEkle(window, row); });
-    QObject::connect(arama.grid(), &QAbstractItemView::doubleClicked, &window,
-                     [&window, &arama](const QModelIndex &index) {
-                         if (index.isValid() &&
-                             !kendiPenceresiVar(*arama.model(), index.row(), index.column()))
-                             urunuEkle(window, index.row());
-                     });
     const struct
     {
         const char *action;

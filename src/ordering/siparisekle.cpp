@@ -10,6 +10,7 @@
 #include "platform/ui/grid/displayformat.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/windowhelpers.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
@@ -192,6 +192,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(db::Connection &db, Session &session,
 {
     setObjectName(QStringLiteral("TfrmSiparisEkle"));
     setWindowTitle(s("Sipariş Ekle"));
+    dragByFreeSpots(this);
     setupUi(gorunum, puan);
     doldur();
 }
@@ -533,18 +534,4 @@ bool TfrmSiparisEkle::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmSiparisEkle::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_surukle = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    QDialog::mousePressEvent(event);
-}
-
-void TfrmSiparisEkle::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - m_surukle);
-    QDialog::mouseMoveEvent(event);
 }

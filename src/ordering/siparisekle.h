@@ -68,8 +68,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void setupUi(const SiparisEkleGorunum &gorunum, const SiparisEklePuan &puan);
@@ -81,7 +79,6 @@ private:
 
     db::Connection &m_db;
     Session &m_session;
-    QPoint m_surukle;
     int m_kayitNumarasi = 0;
     QLabel *m_lblBaslik = nullptr;
     QLabel *m_lblStokKodu = nullptr;

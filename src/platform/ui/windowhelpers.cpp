@@ -1,9 +1,10 @@
 #include "windowhelpers.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
-#include <QWidget>
 #include <QThread>
+#include <QWidget>
 
 bool canOpenWindows(const QString &text)
 {
@@ -22,4 +23,45 @@ void centreOnDesktop(QWidget *window)
     QRect area = window->frameGeometry();
     area.moveCenter(desktop->availableGeometry().center());
     window->move(area.topLeft());
+}
+
+namespace {
+
+class WindowDragger : public QObject
+{
+public:
+    explicit WindowDragger(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton)
+                m_offset = mouse->globalPosition().toPoint() - m_window->frameGeometry().topLeft();
+        } else if (event->type() == QEvent::MouseMove) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->buttons() & Qt::LeftButton)
+                m_window->move(mouse->globalPosition().toPoint() - m_offset);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QPoint m_offset;
+};
+
+} // namespace
+
+void dragByFreeSpots(QWidget *window)
+{
+    new WindowDragger(window);
 }

@@ -10,3 +10,7 @@ bool canOpenWindows(const QString &text);
 
 // Moves a top-level window to the centre of the desktop it is on.
 void centreOnDesktop(QWidget *window);
+
+// Lets a window without a title bar be dragged by any spot its children leave to it (the
+// mouse presses and moves that reach the window itself).
+void dragByFreeSpots(QWidget *window);
