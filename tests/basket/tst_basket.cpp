@@ -14,15 +14,12 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
-#include "server/demo/generator/demogenerator.h"
-#include "server/src/standin.h"
 #include "tests/fixtures/demooturumu.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>

@@ -3,11 +3,11 @@
 // of TB_DOVIZ and the layout record written back and applied.
 
 #include "app/sessionwiring.h"
+#include "catalogue/aramakolonlari.h"
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
 #include "catalogue/dovizpaneli.h"
 #include "catalogue/iskontopaneli.h"
-#include "catalogue/aramakolonlari.h"
 #include "catalogue/kolonayar.h"
 #include "catalogue/lejant.h"
 #include "core/datalistemodul.h"
@@ -17,8 +17,7 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
-#include "server/demo/generator/demogenerator.h"
-#include "server/src/standin.h"
+#include "tests/fixtures/demooturumu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +29,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -73,22 +71,22 @@ private slots:
     void columnSettingsWithoutRecord();
 
 private:
-    TAramaSayfasi &page() { return aramaSayfasi(*m_window); }
+    TAramaSayfasi &page() { return aramaSayfasi(m_oturum->window()); }
     TIskontoPaneli *panel() { return page().iskontoPaneli(); }
     void showRows(const QList<QVariantMap> &rows);
     int flag(const QString &name)
     {
-        return m_db
-            ->query(QStringLiteral("SELECT %1 FROM tb_carisabit WHERE cari_kod = :K").arg(name),
-                    {{QStringLiteral("K"), dealerCode}})
+        return m_oturum->db()
+            .query(QStringLiteral("SELECT %1 FROM tb_carisabit WHERE cari_kod = :K").arg(name),
+                   {{QStringLiteral("K"), dealerCode}})
             .value(0, 0)
             .toInt();
     }
     void setFlag(const QString &name, int value)
     {
-        m_db->execute(QStringLiteral("UPDATE tb_carisabit SET %1 = :V WHERE cari_kod = :K")
-                          .arg(name),
-                      {{QStringLiteral("V"), value}, {QStringLiteral("K"), dealerCode}});
+        m_oturum->db().execute(
+            QStringLiteral("UPDATE tb_carisabit SET %1 = :V WHERE cari_kod = :K").arg(name),
+            {{QStringLiteral("V"), value}, {QStringLiteral("K"), dealerCode}});
     }
     bool columnShown(const QString &name)
     {
@@ -96,45 +94,27 @@ private:
         return model->column(model->columnIndex(name)).visible;
     }
 
-    QTemporaryDir m_dir;
-    server::demo::DemoSummary m_demo;
-    std::unique_ptr<db::Connection> m_db;
-    std::unique_ptr<TfrmListeMain> m_window;
-    std::unique_ptr<TDataListeModul> m_dataModule;
+    std::unique_ptr<DemoOturumu> m_oturum;
     std::unique_ptr<RecordingPresenter> m_quiet;
 };
 
 void tst_IskontoPaneli::initTestCase()
 {
-    server::install();
-    server::demo::DemoOptions options;
-    options.folder = m_dir.path();
-    options.products = 10;
-    m_demo = server::demo::generateDemo(options);
-    m_db = std::make_unique<db::Connection>(m_demo.connectionSettings());
-    m_db->open();
+    m_oturum = std::make_unique<DemoOturumu>(10);
 }
 
 void tst_IskontoPaneli::init()
 {
     SessionFeatures features;
-    m_window = std::make_unique<TfrmListeMain>(m_dir.path(), features);
-    m_dataModule = std::make_unique<TDataListeModul>(m_window->session());
-    m_window->setDataModule(m_dataModule.get());
     QString error;
-    QVERIFY2(m_dataModule->SirketAc(dealerCode, 1, &error), qPrintable(error));
-    TProgramUser &user = *m_window->session().ProgramUser;
-    user.CariKodu = dealerCode;
-    user.Plasiyermi = QStringLiteral("H");
-    m_window->session().SessionOpen = true;
+    QVERIFY2(m_oturum->bayiOlarakAc(dealerCode, 1, &error, features), qPrintable(error));
     m_quiet = std::make_unique<RecordingPresenter>();
 }
 
 void tst_IskontoPaneli::cleanup()
 {
     m_quiet.reset();
-    m_window.reset();
-    m_dataModule.reset();
+    m_oturum->kapat();
 }
 
 void tst_IskontoPaneli::showRows(const QList<QVariantMap> &rows)
@@ -148,14 +128,21 @@ void tst_IskontoPaneli::showRows(const QList<QVariantMap> &rows)
 
 void tst_IskontoPaneli::panelShowsTheCurrentRow()
 {
-    m_db->execute(QStringLiteral("INSERT OR REPLACE INTO TBLSTOKBIL (STOK_KODU, BILGI) "
-                                 "VALUES ('FLT-100', 'Uzun not birinci'), "
-                                 "('FLT-200', 'Uzun not ikinci')"));
-    const QVariantMap first = {{s("stok_kodu"), s("FLT-100")}, {s("LISTE_FIAT"), 1000.0},
-                               {s("oran1"), 40}, {s("oran2"), 10}, {s("oran3"), 0},
-                               {s("oran4"), 0}, {s("ORAN5"), 5}, {s("ORAN6"), 0},
-                               {s("ORAN7"), 2.5}, {s("netmaliyet"), 500.27},
-                               {s("KDVNETMALIYET"), 600.32}, {s("sizin_fiat"), 1234.5}};
+    m_oturum->db().execute(QStringLiteral("INSERT OR REPLACE INTO TBLSTOKBIL (STOK_KODU, BILGI) "
+                                          "VALUES ('FLT-100', 'Uzun not birinci'), "
+                                          "('FLT-200', 'Uzun not ikinci')"));
+    const QVariantMap first = {{s("stok_kodu"), s("FLT-100")},
+                               {s("LISTE_FIAT"), 1000.0},
+                               {s("oran1"), 40},
+                               {s("oran2"), 10},
+                               {s("oran3"), 0},
+                               {s("oran4"), 0},
+                               {s("ORAN5"), 5},
+                               {s("ORAN6"), 0},
+                               {s("ORAN7"), 2.5},
+                               {s("netmaliyet"), 500.27},
+                               {s("KDVNETMALIYET"), 600.32},
+                               {s("sizin_fiat"), 1234.5}};
     QVariantMap second = first;
     second[s("stok_kodu")] = s("FLT-200");
     second[s("LISTE_FIAT")] = 20.0;
@@ -164,7 +151,7 @@ void tst_IskontoPaneli::panelShowsTheCurrentRow()
     second[s("netmaliyet")] = 17.1;
     showRows({first, second});
 
-    m_window->action(QStringLiteral("ackIskonto"))->trigger();
+    m_oturum->window().action(QStringLiteral("ackIskonto"))->trigger();
     page().grid()->setCurrentIndex(page().model()->index(0, 0));
     QCOMPARE(panel()->deger(s("lblListeFiyati")), s("1.000,00"));
     QCOMPARE(panel()->deger(s("lblIsk1")), s("40,00"));
@@ -185,11 +172,11 @@ void tst_IskontoPaneli::panelShowsTheCurrentRow()
 
 void tst_IskontoPaneli::captionsFromSettings()
 {
-    TProperties &p = m_window->properties();
+    TProperties &p = m_oturum->window().properties();
     p.IskKolon1 = s("Genel 1");
     p.IskKolon4 = s("Satır 1");
     p.IskKolon7 = s("Ek");
-    UrunKolonDuzeniUygula(*m_window);
+    UrunKolonDuzeniUygula(m_oturum->window());
     QCOMPARE(panel()->baslik(1), s("Genel 1"));
     QCOMPARE(panel()->baslik(4), s("Satır 1"));
     QCOMPARE(panel()->baslik(7), s("Ek"));
@@ -207,9 +194,9 @@ void tst_IskontoPaneli::startsBySetting_data()
 void tst_IskontoPaneli::startsBySetting()
 {
     QFETCH(bool, fiyatSekmesi);
-    m_window->setGorunur(s("pnlIskonto"), fiyatSekmesi);
+    m_oturum->window().setGorunur(s("pnlIskonto"), fiyatSekmesi);
     QCOMPARE(panel()->isVisibleTo(&page()), fiyatSekmesi);
-    m_window->setGorunur(s("pnlIskonto"), !fiyatSekmesi);
+    m_oturum->window().setGorunur(s("pnlIskonto"), !fiyatSekmesi);
     QCOMPARE(panel()->isVisibleTo(&page()), !fiyatSekmesi);
 }
 
@@ -220,10 +207,11 @@ void tst_IskontoPaneli::layoutHidesDiscountFields()
     setFlag(s("kl_isk4"), 0);
     setFlag(s("kl_isk5"), 2);
     setFlag(s("kl_isk6"), 0);
-    UrunKolonDuzeniUygula(*m_window);
+    UrunKolonDuzeniUygula(m_oturum->window());
     auto shown = [this](int i) {
-        return panel()->findChild<QLabel *>(QStringLiteral("lblIsk%1").arg(i))->isVisibleTo(
-            panel());
+        return panel()
+            ->findChild<QLabel *>(QStringLiteral("lblIsk%1").arg(i))
+            ->isVisibleTo(panel());
     };
     QVERIFY(shown(1) && shown(2) && shown(3) && shown(7));
     QVERIFY(!shown(4) && !shown(5) && !shown(6));
@@ -265,8 +253,8 @@ void tst_IskontoPaneli::legend()
         if (label->text() == s("Muadili var"))
             hints << label->toolTip();
     }
-    for (const char *text : {"Tamamlayıcısı var", "Tedarik Sürecinde", "Kritik Miktar",
-                             "Stok Yok", "Stok Var", "Sipariş İle", "Kampanyalı ürünler"})
+    for (const char *text : {"Tamamlayıcısı var", "Tedarik Sürecinde", "Kritik Miktar", "Stok Yok",
+                             "Stok Var", "Sipariş İle", "Kampanyalı ürünler"})
         QVERIFY2(texts.contains(s(text)), text);
     QVERIFY(texts.contains(araBasligi));
     QCOMPARE(hints, muadilHints);
@@ -277,8 +265,8 @@ void tst_IskontoPaneli::legend()
 
 void tst_IskontoPaneli::f12Toggles()
 {
-    m_window->show();
-    QAction *f12 = m_window->action(QStringLiteral("ackIskonto"));
+    m_oturum->window().show();
+    QAction *f12 = m_oturum->window().action(QStringLiteral("ackIskonto"));
     QVERIFY(f12);
     QVERIFY(f12->shortcuts().contains(QKeySequence(Qt::Key_F12)));
     const bool start = panel()->isVisibleTo(&page());
@@ -290,9 +278,9 @@ void tst_IskontoPaneli::f12Toggles()
 
 void tst_IskontoPaneli::noteCopyIsBlockedOnlyInTheNote()
 {
-    m_window->show();
+    m_oturum->window().show();
     if (!panel()->isVisibleTo(&page()))
-        m_window->action(QStringLiteral("ackIskonto"))->trigger();
+        m_oturum->window().action(QStringLiteral("ackIskonto"))->trigger();
     auto *memo = panel()->findChild<QPlainTextEdit *>(QStringLiteral("memStokBilgi"));
     QVERIFY(memo);
     memo->setPlainText(s("Gizli uzun not"));
@@ -318,10 +306,14 @@ void tst_IskontoPaneli::currencyRates_data()
     QTest::addColumn<QString>("euro");
     QTest::addColumn<QString>("dolar");
 
-    QTest::newRow("default ids") << true << 2 << 1 << "35,4567" << "32,1000";
-    QTest::newRow("other ids") << true << 7 << 2 << "11,0000" << "35,4567";
-    QTest::newRow("id without a row") << true << 99 << 1 << ",0000" << "32,1000";
-    QTest::newRow("hidden") << false << 2 << 1 << "" << "";
+    QTest::newRow("default ids") << true << 2 << 1 << "35,4567"
+                                 << "32,1000";
+    QTest::newRow("other ids") << true << 7 << 2 << "11,0000"
+                               << "35,4567";
+    QTest::newRow("id without a row") << true << 99 << 1 << ",0000"
+                                      << "32,1000";
+    QTest::newRow("hidden") << false << 2 << 1 << ""
+                            << "";
 }
 
 void tst_IskontoPaneli::currencyRates()
@@ -332,14 +324,15 @@ void tst_IskontoPaneli::currencyRates()
     QFETCH(QString, euro);
     QFETCH(QString, dolar);
 
-    m_db->execute(QStringLiteral("DELETE FROM TB_DOVIZ"));
-    m_db->execute(QStringLiteral("INSERT INTO TB_DOVIZ (DOVIZ_ID, DOVIZ_ADI, DOVIZ_DEGER) VALUES "
-                                 "(1, 'USD', 32.1), (2, 'EUR', 35.45671), (7, 'GBP', 11)"));
-    TProperties &p = m_window->properties();
+    m_oturum->db().execute(QStringLiteral("DELETE FROM TB_DOVIZ"));
+    m_oturum->db().execute(
+        QStringLiteral("INSERT INTO TB_DOVIZ (DOVIZ_ID, DOVIZ_ADI, DOVIZ_DEGER) VALUES "
+                       "(1, 'USD', 32.1), (2, 'EUR', 35.45671), (7, 'GBP', 11)"));
+    TProperties &p = m_oturum->window().properties();
     p.DovizVisible = visible;
     p.EuroID = euroId;
     p.DolarID = dolarId;
-    DovizPaneliGuncelle(*m_window);
+    DovizPaneliGuncelle(m_oturum->window());
     TDovizPaneli *doviz = page().dovizPaneli();
     QCOMPARE(doviz->isVisibleTo(&page()), visible);
     QCOMPARE(doviz->euro(), euro);
@@ -352,14 +345,14 @@ void tst_IskontoPaneli::columnSettingsSaveAndReload()
     setFlag(s("kl_arac"), 0);
     setFlag(s("kl_isk2"), 2);
     setFlag(s("kl_TedarikciDurum"), 1);
-    UrunKolonDuzeniUygula(*m_window);
+    UrunKolonDuzeniUygula(m_oturum->window());
     QVERIFY(columnShown(s("grdAramaViewMarka")));
     QVERIFY(!columnShown(s("grdAramaViewArac")));
 
-    TfrmKolonAyar ayar(m_dataModule->dbSirket(), *m_window->session().ProgramUser,
+    TfrmKolonAyar ayar(m_oturum->dataModule().dbSirket(), *m_oturum->session().ProgramUser,
                        {s("A"), s("B"), s("C"), s("D"), s("E"), s("F"), s("G")});
-    QObject::connect(&ayar, &TfrmKolonAyar::kaydedildi, m_window.get(),
-                     [this] { UrunKolonDuzeniUygula(*m_window); });
+    QObject::connect(&ayar, &TfrmKolonAyar::kaydedildi, &m_oturum->window(),
+                     [this] { UrunKolonDuzeniUygula(m_oturum->window()); });
     QVERIFY(ayar.kutu(s("kl_marka"))->isChecked());
     QVERIFY(!ayar.kutu(s("kl_arac"))->isChecked());
     // The withdrawn item is not offered; the supplier stock has no row at all.
@@ -377,9 +370,9 @@ void tst_IskontoPaneli::columnSettingsSaveAndReload()
     QCOMPARE(flag(s("kl_arac")), 1);
     QCOMPARE(flag(s("kl_isk2")), 2);
     QCOMPARE(flag(s("kl_TedarikciDurum")), 1);
-    const db::ResultSet rec = m_db->query(
-        s("SELECT kl_baslik, kl_carpan FROM tb_carisabit WHERE cari_kod = :K"),
-        {{s("K"), dealerCode}});
+    const db::ResultSet rec =
+        m_oturum->db().query(s("SELECT kl_baslik, kl_carpan FROM tb_carisabit WHERE cari_kod = :K"),
+                             {{s("K"), dealerCode}});
     QCOMPARE(rec.value(0, 0).toString(), s("BAYİ FİYATI"));
     QCOMPARE(rec.value(0, 1).toDouble(), 1.25);
 
@@ -395,7 +388,7 @@ void tst_IskontoPaneli::columnSettingsSaveAndReload()
 void tst_IskontoPaneli::columnSettingsCancelWritesNothing()
 {
     setFlag(s("kl_marka"), 1);
-    TfrmKolonAyar ayar(m_dataModule->dbSirket(), *m_window->session().ProgramUser, {});
+    TfrmKolonAyar ayar(m_oturum->dataModule().dbSirket(), *m_oturum->session().ProgramUser, {});
     ayar.kutu(s("kl_marka"))->setChecked(false);
     QTest::mouseClick(ayar.findChild<QPushButton *>(s("btnIptal")), Qt::LeftButton);
     QCOMPARE(ayar.result(), int(QDialog::Rejected));
@@ -405,19 +398,20 @@ void tst_IskontoPaneli::columnSettingsCancelWritesNothing()
 void tst_IskontoPaneli::columnSettingsRepresentative()
 {
     const QString rep = s("PLS-TEST");
-    m_db->execute(s("INSERT OR REPLACE INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, "
-                    "kl_rafkodu, kl_marka) VALUES (:K, '77', 0, 1)"),
-                  {{s("K"), rep}});
-    TProgramUser &user = *m_window->session().ProgramUser;
+    m_oturum->db().execute(
+        s("INSERT OR REPLACE INTO tb_plasiyer (plasiyer_giris_kodu, PLASIYER_KODU, "
+          "kl_rafkodu, kl_marka) VALUES (:K, '77', 0, 1)"),
+        {{s("K"), rep}});
+    TProgramUser &user = *m_oturum->session().ProgramUser;
     user.Plasiyermi = QStringLiteral("E");
     user.PlasiyerKodu = rep;
     const int dealerShelf = flag(s("kl_rafkodu"));
 
-    TfrmKolonAyar ayar(m_dataModule->dbSirket(), user, {});
+    TfrmKolonAyar ayar(m_oturum->dataModule().dbSirket(), user, {});
     QVERIFY(!ayar.kutu(s("kl_rafkodu"))->isChecked());
     ayar.kutu(s("kl_rafkodu"))->setChecked(true);
     QVERIFY(ayar.Kaydet());
-    const db::ResultSet rec = m_db->query(
+    const db::ResultSet rec = m_oturum->db().query(
         s("SELECT kl_rafkodu, kl_marka FROM tb_plasiyer WHERE plasiyer_giris_kodu = :K"),
         {{s("K"), rep}});
     QCOMPARE(rec.value(0, 0).toInt(), 1);
@@ -436,18 +430,20 @@ void tst_IskontoPaneli::gridMenuOffersColumnSettings()
 // A code with a quote is only a value; no record, nothing written and the user is told.
 void tst_IskontoPaneli::columnSettingsWithoutRecord()
 {
-    TProgramUser &user = *m_window->session().ProgramUser;
+    TProgramUser &user = *m_oturum->session().ProgramUser;
     user.CariKodu = s("X' OR '1'='1");
-    const int before = m_db->query(s("SELECT COUNT(*) FROM tb_carisabit WHERE kl_resim = 1"))
+    const int before = m_oturum->db()
+                           .query(s("SELECT COUNT(*) FROM tb_carisabit WHERE kl_resim = 1"))
                            .value(0, 0)
                            .toInt();
-    TfrmKolonAyar ayar(m_dataModule->dbSirket(), user, {});
+    TfrmKolonAyar ayar(m_oturum->dataModule().dbSirket(), user, {});
     QVERIFY(!ayar.kutu(s("kl_resim"))->isChecked());
     ayar.kutu(s("kl_resim"))->setChecked(true);
     RecordingPresenter messages;
     QVERIFY(!ayar.Kaydet());
     QCOMPARE(messages.messages().size(), 1);
-    QCOMPARE(m_db->query(s("SELECT COUNT(*) FROM tb_carisabit WHERE kl_resim = 1"))
+    QCOMPARE(m_oturum->db()
+                 .query(s("SELECT COUNT(*) FROM tb_carisabit WHERE kl_resim = 1"))
                  .value(0, 0)
                  .toInt(),
              before);

@@ -14,8 +14,6 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
-#include "server/demo/generator/demogenerator.h"
-#include "server/src/standin.h"
 #include "tests/fixtures/demooturumu.h"
 
 #include <QAbstractItemModelTester>
@@ -25,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 

@@ -15,9 +15,8 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
-#include "server/demo/generator/demogenerator.h"
 #include "server/src/schema.h"
-#include "server/src/standin.h"
+#include "tests/fixtures/demooturumu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,8 +31,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,73 +86,55 @@ private slots:
 
 private:
     void urunler(const QList<QStringList> &rows);
-    TfrmResim *acikResim() const { return m_window->findChild<TfrmResim *>(); }
+    TfrmResim *acikResim() const { return m_oturum->window().findChild<TfrmResim *>(); }
 
-    QTemporaryDir m_dir;
-    server::demo::DemoSummary m_demo;
-    std::unique_ptr<db::Connection> m_db;
-    std::unique_ptr<TfrmListeMain> m_window;
-    std::unique_ptr<TDataListeModul> m_dataModule;
+    std::unique_ptr<DemoOturumu> m_oturum;
 };
 
 void tst_ProductInfo::initTestCase()
 {
-    server::install();
-    server::demo::DemoOptions options;
-    options.folder = m_dir.path();
-    options.products = 10;
-    m_demo = server::demo::generateDemo(options);
-    m_db = std::make_unique<db::Connection>(m_demo.connectionSettings());
-    m_db->open();
-    m_db->execute(QStringLiteral("DELETE FROM TBLEVRAK"));
-    const struct {
+    m_oturum = std::make_unique<DemoOturumu>(10);
+    m_oturum->db().execute(QStringLiteral("DELETE FROM TBLEVRAK"));
+    const struct
+    {
         const char *kod;
         const char *dosya;
         const char *format;
-    } resimler[] = {{"PI-2", "on.jpg", "JPG"}, {"PI-2", "arka.png", "PNG"},
-                    {"PI-B", "yan.bmp", "BMP"}, {"PI-G", "eski.gif", "GIF"}};
+    } resimler[] = {{"PI-2", "on.jpg", "JPG"},
+                    {"PI-2", "arka.png", "PNG"},
+                    {"PI-B", "yan.bmp", "BMP"},
+                    {"PI-G", "eski.gif", "GIF"}};
     for (const auto &r : resimler)
-        m_db->execute(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) "
-                                     "VALUES (:K, :D, :B)"),
-                      {{QStringLiteral("K"), QString::fromLatin1(r.kod)},
-                       {QStringLiteral("D"), QString::fromLatin1(r.dosya)},
-                       {QStringLiteral("B"), resimBaytlari(r.format, Qt::red)}});
-    m_db->execute(QStringLiteral("DELETE FROM tb_stokoem"));
-    m_db->execute(QString::fromUtf8("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO) VALUES "
-                                    "('ŞİŞ-1', '0986 AB 1'), ('ŞİŞ-1', '7701 CD 2'), "
-                                    "('PI-2', '1K0 615 301')"));
+        m_oturum->db().execute(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) "
+                                              "VALUES (:K, :D, :B)"),
+                               {{QStringLiteral("K"), QString::fromLatin1(r.kod)},
+                                {QStringLiteral("D"), QString::fromLatin1(r.dosya)},
+                                {QStringLiteral("B"), resimBaytlari(r.format, Qt::red)}});
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_stokoem"));
+    m_oturum->db().execute(QString::fromUtf8("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO) VALUES "
+                                             "('ŞİŞ-1', '0986 AB 1'), ('ŞİŞ-1', '7701 CD 2'), "
+                                             "('PI-2', '1K0 615 301')"));
 }
 
 void tst_ProductInfo::init()
 {
     SessionFeatures features;
-    m_window = std::make_unique<TfrmListeMain>(m_dir.path(), features);
-    m_dataModule = std::make_unique<TDataListeModul>(m_window->session());
-    m_window->setDataModule(m_dataModule.get());
     QString error;
-    QVERIFY2(m_dataModule->SirketAc(dealerCode, 1, &error), qPrintable(error));
-    TProgramUser &user = *m_window->session().ProgramUser;
-    user.CariKodu = dealerCode;
-    user.Plasiyermi = QStringLiteral("H");
-    user.Aramayapsin = true;
-    user.TerninalNo = 1;
-    m_window->session().SessionOpen = true;
-    aramaSayfasi(*m_window);
+    QVERIFY2(m_oturum->bayiOlarakAc(dealerCode, 1, &error, features), qPrintable(error));
 }
 
 void tst_ProductInfo::cleanup()
 {
-    m_window.reset();
-    m_dataModule.reset();
+    m_oturum->kapat();
 }
 
 void tst_ProductInfo::urunler(const QList<QStringList> &rows)
 {
-    db::ResultSet result({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"),
-                          QStringLiteral("IMG")});
+    db::ResultSet result(
+        {QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"), QStringLiteral("IMG")});
     for (const QStringList &row : rows)
         result.appendRow({row.at(0), row.at(1), row.at(2)});
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     page.model()->setResultSet(result);
     page.grid()->setCurrentIndex(page.model()->index(0, 0));
 }
@@ -177,7 +158,7 @@ void tst_ProductInfo::picturePages()
     QFETCH(QList<bool>, images);
 
     urunler({{kod, QStringLiteral("Ürün"), QStringLiteral("1")}});
-    m_window->action(QStringLiteral("ackResim"))->trigger();
+    m_oturum->window().action(QStringLiteral("ackResim"))->trigger();
     TfrmResim *resim = acikResim();
     QVERIFY(resim);
     QCOMPARE(resim->windowTitle(), QStringLiteral("Stok Resim"));
@@ -197,7 +178,7 @@ void tst_ProductInfo::singleProductHasNoNavigation()
 {
     urunler({{QStringLiteral("PI-2"), QStringLiteral("A"), QStringLiteral("1")},
              {QStringLiteral("PI-B"), QStringLiteral("B"), QStringLiteral("1")}});
-    m_window->action(QStringLiteral("ackResim"))->trigger();
+    m_oturum->window().action(QStringLiteral("ackResim"))->trigger();
     TfrmResim *resim = acikResim();
     QVERIFY(resim);
     QVERIFY(!resim->btnGeri()->isEnabled());
@@ -209,7 +190,7 @@ void tst_ProductInfo::listNavigation()
     urunler({{QStringLiteral("PI-2"), QStringLiteral("İki resim"), QStringLiteral("1")},
              {QStringLiteral("PI-B"), QStringLiteral("Bir resim"), QStringLiteral("1")},
              {QStringLiteral("PI-G"), QStringLiteral("Gif"), QStringLiteral("1")}});
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     const int imgColumn = page.model()->columnIndex(QStringLiteral("grdAramaViewResim"));
     QVERIFY(imgColumn >= 0);
     emit page.grid()->doubleClicked(page.model()->index(1, imgColumn));
@@ -240,7 +221,7 @@ void tst_ProductInfo::listNavigation()
 void tst_ProductInfo::noPictureMarkerOpensNothing()
 {
     urunler({{QStringLiteral("PI-2"), QStringLiteral("A"), QStringLiteral("0")}});
-    m_window->action(QStringLiteral("ackResim"))->trigger();
+    m_oturum->window().action(QStringLiteral("ackResim"))->trigger();
     QVERIFY(!acikResim());
 }
 
@@ -261,8 +242,8 @@ void tst_ProductInfo::oemPage()
     QFETCH(QStringList, numaralar);
 
     urunler({{kod, QStringLiteral("Parça"), QStringLiteral("0")}});
-    m_window->showPage(QStringLiteral("tabOemNumaralari"));
-    auto *oem = m_window->findChild<TOemSayfasi *>();
+    m_oturum->window().showPage(QStringLiteral("tabOemNumaralari"));
+    auto *oem = m_oturum->window().findChild<TOemSayfasi *>();
     QVERIFY(oem);
     QCOMPARE(oem->lblKod()->text(), kod);
     QCOMPARE(oem->lblAd()->text(), QStringLiteral("Parça"));
@@ -277,13 +258,13 @@ void tst_ProductInfo::copyStockCode()
 {
     urunler({{QStringLiteral("PI-2"), QStringLiteral("A"), QStringLiteral("0")},
              {QStringLiteral("PI-B"), QStringLiteral("B"), QStringLiteral("0")}});
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     const int kodColumn = page.model()->columnIndex(QStringLiteral("grdAramaViewstokkodu"));
     QVERIFY(kodColumn >= 0);
     page.grid()->setCurrentIndex(page.model()->index(1, kodColumn));
     QApplication::clipboard()->clear();
-    QAction *kopyala = page.grid()->contextMenu()->findChild<QAction *>(
-        QStringLiteral("actStokKoduKopyala"));
+    QAction *kopyala =
+        page.grid()->contextMenu()->findChild<QAction *>(QStringLiteral("actStokKoduKopyala"));
     QVERIFY(kopyala);
     QCOMPARE(kopyala->text(), QStringLiteral("Stok Kodu Kopyala"));
     kopyala->trigger();
@@ -292,12 +273,12 @@ void tst_ProductInfo::copyStockCode()
 
 void tst_ProductInfo::supplierCards()
 {
-    m_db->execute(QStringLiteral("UPDATE tb_stoksabit SET MARKA = '' WHERE STOK_KODU = "
-                                 "(SELECT MIN(STOK_KODU) FROM tb_stoksabit)"));
-    const db::ResultSet expected = m_db->query(QStringLiteral(
+    m_oturum->db().execute(QStringLiteral("UPDATE tb_stoksabit SET MARKA = '' WHERE STOK_KODU = "
+                                          "(SELECT MIN(STOK_KODU) FROM tb_stoksabit)"));
+    const db::ResultSet expected = m_oturum->db().query(QStringLiteral(
         "SELECT DISTINCT MARKA FROM VW_LISTE WHERE COALESCE(MARKA, '') <> '' ORDER BY MARKA"));
     QVERIFY(expected.rowCount() > 1);
-    TfrmTedarikci dialog(*m_db);
+    TfrmTedarikci dialog(m_oturum->db());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Tedarikçi Listesi"));
     QCOMPARE(dialog.liste()->count(), expected.rowCount());
     for (int i = 0; i < expected.rowCount(); ++i) {
@@ -311,8 +292,10 @@ void tst_ProductInfo::supplierTypeToLocate_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected"); // empty: the position stays on "MANN"
 
-    QTest::newRow("letter of a name") << "z" << "ZETA";
-    QTest::newRow("upper case") << "M" << "MAHLE";
+    QTest::newRow("letter of a name") << "z"
+                                      << "ZETA";
+    QTest::newRow("upper case") << "M"
+                                << "MAHLE";
     QTest::newRow("turkish letter") << QString::fromUtf8("ş") << QString::fromUtf8("ŞAHİN");
     QTest::newRow("no name begins with it") << "q" << QString();
 }
@@ -325,10 +308,10 @@ void tst_ProductInfo::supplierTypeToLocate()
     QTemporaryDir dir;
     db::Connection fresh(server::createDatabases(dir.path()));
     fresh.open();
-    fresh.execute(QString::fromUtf8(
-        "INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA) VALUES "
-        "('A1', 'a', 'BOSCH'), ('A2', 'b', 'MAHLE'), ('A3', 'c', 'MANN'), "
-        "('A4', 'd', 'ŞAHİN'), ('A5', 'e', 'ZETA'), ('A6', 'f', 'MAHLE')"));
+    fresh.execute(
+        QString::fromUtf8("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, MARKA) VALUES "
+                          "('A1', 'a', 'BOSCH'), ('A2', 'b', 'MAHLE'), ('A3', 'c', 'MANN'), "
+                          "('A4', 'd', 'ŞAHİN'), ('A5', 'e', 'ZETA'), ('A6', 'f', 'MAHLE')"));
     TfrmTedarikci dialog(fresh);
     QCOMPARE(dialog.liste()->count(), 5);
     dialog.liste()->setCurrentRow(2);
@@ -342,12 +325,15 @@ void tst_ProductInfo::supplierTypeToLocate()
 void tst_ProductInfo::supplierChosenRunsSearch()
 {
     RecordingPresenter quiet;
-    const QString marka = m_db->query(QStringLiteral(
-        "SELECT MARKA FROM VW_LISTE WHERE COALESCE(MARKA, '') <> '' ORDER BY MARKA"))
-                              .value(0, 0).toString();
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    const QString marka =
+        m_oturum->db()
+            .query(QStringLiteral(
+                "SELECT MARKA FROM VW_LISTE WHERE COALESCE(MARKA, '') <> '' ORDER BY MARKA"))
+            .value(0, 0)
+            .toString();
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     emit page.tedarikciListesi();
-    auto *dialog = m_window->findChild<TfrmTedarikci *>();
+    auto *dialog = m_oturum->window().findChild<TfrmTedarikci *>();
     QVERIFY(dialog);
     QListWidget *liste = dialog->liste();
     QCOMPARE(liste->item(0)->text(), marka);
@@ -360,16 +346,16 @@ void tst_ProductInfo::supplierChosenRunsSearch()
 
 void tst_ProductInfo::accountData()
 {
-    TProgramUser &user = *m_window->session().ProgramUser;
+    TProgramUser &user = *m_oturum->session().ProgramUser;
     user.Cariisim = QString::fromUtf8("Örnek Oto Yedek Parça");
     user.CariAdres = QString::fromUtf8("Sanayi Sitesi 4. Blok No: 12");
     user.CariIl = QString::fromUtf8("İZMİR");
     user.CariIlce = QStringLiteral("BORNOVA");
     user.CariTel = QStringLiteral("0232 555 10 20");
-    QAction *action = m_window->action(QStringLiteral("actMusteriBilgileri"));
+    QAction *action = m_oturum->window().action(QStringLiteral("actMusteriBilgileri"));
     action->setEnabled(true);
     action->trigger();
-    auto *dialog = m_window->findChild<TfrmMusteriBilgi *>();
+    auto *dialog = m_oturum->window().findChild<TfrmMusteriBilgi *>();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QString::fromUtf8("Müşteri Bilgileri"));
     auto field = [dialog](const char *name) {
@@ -381,8 +367,7 @@ void tst_ProductInfo::accountData()
     QCOMPARE(dialog->findChild<QPlainTextEdit *>(QStringLiteral("mmAdres"))->toPlainText(),
              user.CariAdres);
     QVERIFY(field("edtUnvan")->isReadOnly());
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnTamam")),
-                      Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnTamam")), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
 }
 
@@ -392,11 +377,10 @@ void tst_ProductInfo::complementaryKey_data()
     QTest::addColumn<QString>("anahtar");
     QTest::newRow("plain") << QStringList{QStringLiteral("A-1"), QStringLiteral("B 2")}
                            << QStringLiteral(" ('A-1','B 2')");
-    QTest::newRow("quote doubled") << QStringList{QStringLiteral("O'R-1")}
-                                   << QStringLiteral(" ('O''R-1')");
-    QTest::newRow("turkish letters")
-        << QStringList{QString::fromUtf8("ŞİŞ-1"), QStringLiteral("X")}
-        << QString::fromUtf8(" ('ÞÝÞ-1','X')");
+    QTest::newRow("quote doubled")
+        << QStringList{QStringLiteral("O'R-1")} << QStringLiteral(" ('O''R-1')");
+    QTest::newRow("turkish letters") << QStringList{QString::fromUtf8("ŞİŞ-1"), QStringLiteral("X")}
+                                     << QString::fromUtf8(" ('ÞÝÞ-1','X')");
 }
 
 void tst_ProductInfo::complementaryKey()
@@ -410,8 +394,8 @@ void tst_ProductInfo::complementaryKey()
 // group keeps the first product with one other.
 static QStringList tamamlayiciHazirla(db::Connection &db)
 {
-    const db::ResultSet demo = db.query(
-        QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit ORDER BY STOK_KODU LIMIT 3"));
+    const db::ResultSet demo =
+        db.query(QStringLiteral("SELECT STOK_KODU FROM tb_stoksabit ORDER BY STOK_KODU LIMIT 3"));
     const QStringList kodlar{demo.value(0, 0).toString(), demo.value(1, 0).toString(),
                              QString::fromUtf8("ŞİM-1")};
     db.execute(QStringLiteral("DELETE FROM tb_tamamlayici_urun"));
@@ -454,12 +438,12 @@ void tst_ProductInfo::complementaryMarker()
 {
     QFETCH(int, marker);
     QFETCH(int, groups);
-    const QStringList kodlar = tamamlayiciHazirla(*m_db);
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    const QStringList kodlar = tamamlayiciHazirla(m_oturum->db());
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     const QModelIndex cell = tamamlayiciHucresi(page, kodlar.at(0), marker);
     QVERIFY(cell.isValid());
     emit page.grid()->doubleClicked(cell);
-    auto *dialog = m_window->findChild<TfrmTamamlayiciUrun *>();
+    auto *dialog = m_oturum->window().findChild<TfrmTamamlayiciUrun *>();
     if (groups < 0) {
         QVERIFY(!dialog);
         return;
@@ -478,10 +462,10 @@ void tst_ProductInfo::complementaryMarker()
 void tst_ProductInfo::complementaryGroupSearch()
 {
     RecordingPresenter quiet;
-    const QStringList kodlar = tamamlayiciHazirla(*m_db);
-    TAramaSayfasi &page = aramaSayfasi(*m_window);
+    const QStringList kodlar = tamamlayiciHazirla(m_oturum->db());
+    TAramaSayfasi &page = aramaSayfasi(m_oturum->window());
     emit page.grid()->doubleClicked(tamamlayiciHucresi(page, kodlar.at(0), 1));
-    auto *dialog = m_window->findChild<TfrmTamamlayiciUrun *>();
+    auto *dialog = m_oturum->window().findChild<TfrmTamamlayiciUrun *>();
     QVERIFY(dialog);
     int fren = -1;
     for (int row = 0; row < dialog->gruplar()->rowCount(); ++row) {
@@ -505,37 +489,39 @@ void tst_ProductInfo::complementaryGroupSearch()
 
 void tst_ProductInfo::equivalentsProcedure()
 {
-    const int grup = m_db->query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit "
-                                                "WHERE MUADILID <> 0 LIMIT 1"))
+    const int grup = m_oturum->db()
+                         .query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit "
+                                               "WHERE MUADILID <> 0 LIMIT 1"))
                          .value(0, 0)
                          .toInt();
     QVERIFY(grup != 0);
-    const db::ResultSet beklenen = m_db->query(
+    const db::ResultSet beklenen = m_oturum->db().query(
         QStringLiteral("SELECT STOK_KODU, LISTE_FIAT, KDV_ORANI FROM tb_stoksabit "
                        "WHERE MUADILID = :G ORDER BY STOK_KODU"),
         {{QStringLiteral("G"), grup}});
     const db::ResultSet rows =
-        m_db->query(QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"),
-                    {{QStringLiteral("CARIKOD"), dealerCode},
-                     {QStringLiteral("MUADILID"), grup},
-                     {QStringLiteral("ISPLASIYER"), false}});
+        m_oturum->db().query(QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"),
+                             {{QStringLiteral("CARIKOD"), dealerCode},
+                              {QStringLiteral("MUADILID"), grup},
+                              {QStringLiteral("ISPLASIYER"), false}});
     QCOMPARE(rows.rowCount(), beklenen.rowCount());
-    for (const char *column : {"IMG", "STOK_ADI", "MARKA", "URETICI_KODU", "br1_payda",
-                               "br2_payda", "STOK_DURUM", "STOK_DURUM1", "STOK_DURUM2",
-                               "STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2"})
+    for (const char *column :
+         {"IMG", "STOK_ADI", "MARKA", "URETICI_KODU", "br1_payda", "br2_payda", "STOK_DURUM",
+          "STOK_DURUM1", "STOK_DURUM2", "STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2"})
         QVERIFY2(rows.columnIndex(QLatin1String(column)) >= 0, column);
     for (int row = 0; row < rows.rowCount(); ++row) {
         QCOMPARE(rows.value(row, QStringLiteral("STOK_KODU")), beklenen.value(row, 0));
         const double net = rows.value(row, QStringLiteral("NETMALIYET")).toDouble();
         QVERIFY(net > 0);
         QVERIFY(net <= beklenen.value(row, 1).toDouble() + 1e-9);
-        QVERIFY(qAbs(rows.value(row, QStringLiteral("KDVNETMALIYET")).toDouble()
-                     - net * (1 + beklenen.value(row, 2).toDouble() / 100)) < 0.001);
+        QVERIFY(qAbs(rows.value(row, QStringLiteral("KDVNETMALIYET")).toDouble() -
+                     net * (1 + beklenen.value(row, 2).toDouble() / 100)) < 0.001);
     }
-    QCOMPARE(m_db->query(QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"),
-                         {{QStringLiteral("CARIKOD"), dealerCode},
-                          {QStringLiteral("MUADILID"), 0},
-                          {QStringLiteral("ISPLASIYER"), false}})
+    QCOMPARE(m_oturum->db()
+                 .query(QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"),
+                        {{QStringLiteral("CARIKOD"), dealerCode},
+                         {QStringLiteral("MUADILID"), 0},
+                         {QStringLiteral("ISPLASIYER"), false}})
                  .rowCount(),
              0);
 }

@@ -12,8 +12,7 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
-#include "server/demo/generator/demogenerator.h"
-#include "server/src/standin.h"
+#include "tests/fixtures/demooturumu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,7 +21,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -95,7 +93,7 @@ private slots:
     void headerHints();
 
 private:
-    TAramaSayfasi &page() { return aramaSayfasi(*m_window); }
+    TAramaSayfasi &page() { return aramaSayfasi(m_oturum->window()); }
     QLineEdit *edit(const QString &name) { return page().findChild<QLineEdit *>(name); }
     QComboBox *combo(const QString &name) { return page().findChild<QComboBox *>(name); }
     QCheckBox *check(const QString &name) { return page().findChild<QCheckBox *>(name); }
@@ -111,32 +109,25 @@ private:
     }
     int logRows()
     {
-        return m_db->query(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")).value(0, 0).toInt();
+        return m_oturum->db()
+            .query(QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA"))
+            .value(0, 0)
+            .toInt();
     }
 
-    QTemporaryDir m_dir;
-    server::demo::DemoSummary m_demo;
-    std::unique_ptr<db::Connection> m_db;
-    std::unique_ptr<TfrmListeMain> m_window;
-    std::unique_ptr<TDataListeModul> m_dataModule;
+    std::unique_ptr<DemoOturumu> m_oturum;
     // No modal message window may block a test; tests that read messages install their own.
     std::unique_ptr<RecordingPresenter> m_quiet;
 };
 
 void tst_Search::initTestCase()
 {
-    server::install();
-    server::demo::DemoOptions options;
-    options.folder = m_dir.path();
-    options.products = 60;
-    m_demo = server::demo::generateDemo(options);
-    m_db = std::make_unique<db::Connection>(m_demo.connectionSettings());
-    m_db->open();
+    m_oturum = std::make_unique<DemoOturumu>(60);
 }
 
 void tst_Search::cleanupTestCase()
 {
-    m_db.reset();
+    m_oturum.reset();
 }
 
 void tst_Search::init()
@@ -148,27 +139,17 @@ void tst_Search::init()
     features.AramaTemizle = AramaTemizle;
     features.AramaKriteriVar = AramaKriteriVar;
     features.AramaTekrarla = AramaTekrarla;
-    m_window = std::make_unique<TfrmListeMain>(m_dir.path(), features);
-    m_dataModule = std::make_unique<TDataListeModul>(m_window->session());
-    m_window->setDataModule(m_dataModule.get());
     QString error;
-    QVERIFY2(m_dataModule->SirketAc(dealerCode, 1, &error), qPrintable(error));
-    TProgramUser &user = *m_window->session().ProgramUser;
-    user.CariKodu = dealerCode;
-    user.Plasiyermi = QStringLiteral("H");
-    user.Aramayapsin = true;
-    user.TerninalNo = 1;
-    m_window->session().SessionOpen = true;
-    AramaListeleriniYukle(*m_window);
-    m_db->execute(QStringLiteral("DELETE FROM TB_ARAMA"));
+    QVERIFY2(m_oturum->bayiOlarakAc(dealerCode, 1, &error, features), qPrintable(error));
+    AramaListeleriniYukle(m_oturum->window());
+    m_oturum->db().execute(QStringLiteral("DELETE FROM TB_ARAMA"));
     m_quiet = std::make_unique<RecordingPresenter>();
 }
 
 void tst_Search::cleanup()
 {
     m_quiet.reset();
-    m_window.reset();
-    m_dataModule.reset();
+    m_oturum->kapat();
 }
 
 // --- Criteria to parameters ------------------------------------------------------------------
@@ -384,7 +365,7 @@ void tst_Search::historyCycle()
 void tst_Search::pickLists()
 {
     const int brands =
-        m_db->query(QStringLiteral("SELECT COUNT(*) FROM tb_marka")).value(0, 0).toInt();
+        m_oturum->db().query(QStringLiteral("SELECT COUNT(*) FROM tb_marka")).value(0, 0).toInt();
     QVERIFY(brands > 0);
     QCOMPARE(combo(QStringLiteral("cmbMarka"))->count(), brands + 1);
     QCOMPARE(combo(QStringLiteral("cmbMarka"))->itemText(0), QString());
@@ -396,8 +377,8 @@ void tst_Search::pickLists()
     ana->setCurrentIndex(1);
     const QString code = ana->itemData(1).toString();
     QComboBox *alt1 = combo(QStringLiteral("cmbAlt1"));
-    const db::ResultSet expected = m_db->query(QStringLiteral("EXEC ap_AltKategori :KOD"),
-                                               {{QStringLiteral("KOD"), code + "%"}});
+    const db::ResultSet expected = m_oturum->db().query(QStringLiteral("EXEC ap_AltKategori :KOD"),
+                                                        {{QStringLiteral("KOD"), code + "%"}});
     QCOMPARE(alt1->count(), expected.rowCount());
     QCOMPARE(alt1->currentIndex(), -1);
 
@@ -405,8 +386,8 @@ void tst_Search::pickLists()
     QVERIFY(make->count() > 1);
     make->setCurrentIndex(1);
     QComboBox *model = combo(QStringLiteral("cmbModel"));
-    const db::ResultSet models = m_db->query(QStringLiteral("EXEC ap_AracModel :MARKA"),
-                                             {{QStringLiteral("MARKA"), make->itemText(1)}});
+    const db::ResultSet models = m_oturum->db().query(
+        QStringLiteral("EXEC ap_AracModel :MARKA"), {{QStringLiteral("MARKA"), make->itemText(1)}});
     QVERIFY(models.rowCount() > 0);
     QCOMPARE(model->count(), models.rowCount());
     QCOMPARE(model->itemText(0), models.value(0, 0).toString());
@@ -442,7 +423,7 @@ void tst_Search::searchRight()
     QFETCH(QString, plasiyermi);
     QFETCH(bool, right);
     QFETCH(bool, runs);
-    TProgramUser &user = *m_window->session().ProgramUser;
+    TProgramUser &user = *m_oturum->session().ProgramUser;
     user.Plasiyermi = plasiyermi;
     user.PlasiyerKodu = QStringLiteral("P01");
     user.Aramayapsin = right;
@@ -460,7 +441,7 @@ void tst_Search::searchRight()
 
 void tst_Search::searchByCodeFindsTheProduct()
 {
-    const db::ResultSet product = m_db->query(
+    const db::ResultSet product = m_oturum->db().query(
         QStringLiteral("SELECT STOK_KODU, STOK_ADI FROM tb_stoksabit ORDER BY STOK_KODU LIMIT 1 "
                        "OFFSET 7"));
     const QString code = product.value(0, 0).toString();
@@ -475,14 +456,14 @@ void tst_Search::searchByCodeFindsTheProduct()
     const int row = int(gridColumn(QStringLiteral("stok_kodu")).indexOf(code));
     QCOMPARE(page().model()->value(row, QStringLiteral("stok_adi")).toString(),
              product.value(0, 1).toString());
-    QCOMPARE(m_window->currentPageName(), QStringLiteral("tabArama"));
+    QCOMPARE(m_oturum->window().currentPageName(), QStringLiteral("tabArama"));
 }
 
 void tst_Search::searchBySupplierListsOnlyItsProducts()
 {
     const QString brand =
-        m_db
-            ->query(QStringLiteral(
+        m_oturum->db()
+            .query(QStringLiteral(
                 "SELECT MARKA FROM tb_stoksabit GROUP BY MARKA ORDER BY COUNT(*) DESC LIMIT 1"))
             .value(0, 0)
             .toString();
@@ -524,14 +505,14 @@ void tst_Search::notFoundShowsTheMessage()
 void tst_Search::searchLogRow()
 {
     // Two minutes and five seconds of activity: the seconds are dropped.
-    QTimer *activity = m_window->timer(QStringLiteral("tmrAktif"));
+    QTimer *activity = m_oturum->window().timer(QStringLiteral("tmrAktif"));
     for (int i = 0; i < 125; ++i)
         QVERIFY(QMetaObject::invokeMethod(activity, "timeout", Qt::DirectConnection));
-    QCOMPARE(m_window->aktifSureDakika(), 2);
+    QCOMPARE(m_oturum->window().aktifSureDakika(), 2);
     edit(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("A"));
     check(QStringLiteral("chkKmp"))->setChecked(true);
     clickBul();
-    const db::ResultSet log = m_db->query(
+    const db::ResultSet log = m_oturum->db().query(
         QStringLiteral("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE FROM TB_ARAMA"));
     QCOMPARE(log.rowCount(), 1);
     QCOMPARE(log.value(0, 0).toString(), dealerCode);
@@ -576,8 +557,8 @@ void tst_Search::historyBackOnThePage()
 
 void tst_Search::f3Clears()
 {
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_oturum->window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&m_oturum->window()));
     edit(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("A"));
     check(QStringLiteral("chkKmp"))->setChecked(true);
     combo(QStringLiteral("cmbDurum"))->setCurrentIndex(1);
@@ -585,8 +566,8 @@ void tst_Search::f3Clears()
     combo(QStringLiteral("cmbAracMarka"))->setCurrentIndex(1);
     clickBul();
     QVERIFY(page().model()->rowCount() >= 0);
-    m_window->showPage(QStringLiteral("tabSepet"));
-    QTest::keyClick(m_window.get(), Qt::Key_F3);
+    m_oturum->window().showPage(QStringLiteral("tabSepet"));
+    QTest::keyClick(&m_oturum->window(), Qt::Key_F3);
     QCOMPARE(edit(QStringLiteral("edtHizliArama"))->text(), QString());
     QVERIFY(!check(QStringLiteral("chkKmp"))->isChecked());
     QCOMPARE(combo(QStringLiteral("cmbDurum"))->currentIndex(), -1);
@@ -594,14 +575,15 @@ void tst_Search::f3Clears()
     QCOMPARE(combo(QStringLiteral("cmbAlt1"))->count(), 0);
     QCOMPARE(combo(QStringLiteral("cmbModel"))->count(), 0);
     QCOMPARE(page().model()->rowCount(), 0);
-    QCOMPARE(m_window->currentPageName(), QStringLiteral("tabArama"));
+    QCOMPARE(m_oturum->window().currentPageName(), QStringLiteral("tabArama"));
     QVERIFY(!page().kriterVar());
 }
 
 void tst_Search::equivalentsSearchKeepsNoHistory()
 {
     const QString group =
-        m_db->query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit WHERE MUADILID > 0 LIMIT 1"))
+        m_oturum->db()
+            .query(QStringLiteral("SELECT MUADILID FROM tb_stoksabit WHERE MUADILID > 0 LIMIT 1"))
             .value(0, 0)
             .toString();
     QVERIFY(!group.isEmpty());
@@ -613,7 +595,7 @@ void tst_Search::equivalentsSearchKeepsNoHistory()
     QCOMPARE(page().gecmis().slot(3), newest);
     QVERIFY(page().model()->rowCount() >= 2);
     const db::ResultSet log =
-        m_db->query(QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY INCKEYNO"));
+        m_oturum->db().query(QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY INCKEYNO"));
     QCOMPARE(log.rowCount(), 2);
     QCOMPARE(log.value(1, 0).toString(), "[Muadil]->{" + group + "} ");
 }
@@ -663,11 +645,11 @@ void tst_Search::enterOnGridAsksForTheBasket()
 void tst_Search::accountChangeRerunsOrClears()
 {
     edit(QStringLiteral("edtHizliArama"))->setText(QStringLiteral("A"));
-    m_window->MusteriYukle(dealerCode, 1);
+    m_oturum->window().MusteriYukle(dealerCode, 1);
     QCOMPARE(logRows(), 1);
     QVERIFY(page().model()->rowCount() > 0);
     page().Temizle();
-    m_window->MusteriYukle(dealerCode, 1);
+    m_oturum->window().MusteriYukle(dealerCode, 1);
     QCOMPARE(logRows(), 1);
     QCOMPARE(page().model()->rowCount(), 0);
 }
