@@ -101,8 +101,10 @@ int sepeteYaz(db::Connection &connection, const SepetSatiri &satir,
 {
     const bool own = !connection.inTransaction();
     connection.beginTransaction();
+    // A failure on the way rolls back; rollback() never throws, so this may run while the
+    // failure unwinds.
     auto undo = qScopeGuard([&] {
-        if (own && connection.inTransaction())
+        if (own)
             connection.rollback();
     });
     int key = 0;

@@ -11,6 +11,7 @@
 #include "ordering/siparisekle.h"
 #include "ordering/siparistensepete.h"
 #include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
@@ -20,6 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -63,6 +68,7 @@ private slots:
     void openOrderQuestion_data();
     void openOrderQuestion();
     void previousOrderIntoBasket();
+    void failedRollbackKeepsTheProgramRunning();
 
 private:
     void urun(const QString &kod, int minimum, int koli, double fiyat = 100);
@@ -574,6 +580,61 @@ void tst_Basket::previousOrderIntoBasket()
     QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("E"));
     QCOMPARE(rows.at(0).at(2).toString(), QStringLiteral("PLS02"));
     QCOMPARE(rows.at(0).at(3).toString(), QStringLiteral("PLS02"));
+}
+
+void tst_Basket::failedRollbackKeepsTheProgramRunning()
+{
+    // Runs SQL on the order database beside the data layer (set-up only).
+    const auto ham = [this](const QString &sql) {
+        bool ok = false;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                         QStringLiteral("kurulum"));
+            raw.setDatabaseName(m_oturum->klasor() + QStringLiteral("/siparis.db"));
+            QSqlQuery query(raw);
+            ok = raw.open() && query.exec(sql);
+            if (!ok)
+                qWarning("%s", qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kurulum"));
+        return ok;
+    };
+    // The line's insert fails inside the writer's transaction, and the rollback after it is
+    // refused too.
+    QVERIFY(ham(QStringLiteral("CREATE TRIGGER bozuk_satir BEFORE INSERT ON tb_sepet "
+                               "WHEN NEW.miktar = 13 BEGIN SELECT RAISE(ABORT, 'bozuk'); END")));
+    const auto kaldir = qScopeGuard([&] { ham(QStringLiteral("DROP TRIGGER bozuk_satir")); });
+
+    db::Connection &connection = m_oturum->dataModule().dbSirket();
+    RecordingPresenter presenter;
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(connection, session, m_kod, gonderimListe));
+    TfrmSiparisEkle dialog(connection, session, SiparisEkleGorunum());
+    dialog.edtMiktar()->setText(QStringLiteral("13"));
+    connection.failTransactionEndsForTesting(0, 1);
+    // The insert's error reaches the caller (the error capture tells the user of it); the
+    // refused rollback neither ends the program nor adds a message of its own.
+    bool thrown = false;
+    try {
+        dialog.Onayla();
+    } catch (const db::DbError &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(presenter.messages().isEmpty());
+    QVERIFY(dialog.btnEkle()->isEnabled());
+
+    // The connection was closed and opened again: no transaction, nothing written, and no
+    // lock left for the next writer.
+    QVERIFY(connection.isOpen());
+    QVERIFY(!connection.inTransaction());
+    QVERIFY(satirlar(m_kod).isEmpty());
+    m_oturum->db().setDefaultTimeout(1);
+    m_oturum->db().beginTransaction();
+    m_oturum->db().rollback();
+    m_oturum->db().setDefaultTimeout(5);
+    QVERIFY(ekle(m_kod, QStringLiteral("4")));
+    QCOMPARE(satirlar(m_kod).size(), 1);
 }
 
 QTEST_MAIN(tst_Basket)

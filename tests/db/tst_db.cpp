@@ -64,6 +64,8 @@ private slots:
     void transactionsBeginUnlessOpen();
     void commitWithoutTransactionIsAnError();
     void hostCallInsideTransactionRollsBack();
+    void refusedTransactionEndLeavesKnownState_data();
+    void refusedTransactionEndLeavesKnownState();
 
     void timeout_data();
     void timeout();
@@ -407,6 +409,68 @@ void tst_Db::hostCallInsideTransactionRollsBack()
     QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 1);
     m_connection->rollback();
     QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 0);
+}
+
+void tst_Db::refusedTransactionEndLeavesKnownState_data()
+{
+    QTest::addColumn<bool>("commit");      // end with commit() (else rollback())
+    QTest::addColumn<int>("refusedCommits");
+    QTest::addColumn<int>("refusedRollbacks");
+    QTest::addColumn<bool>("reopened");    // the connection had to be closed and opened again
+
+    QTest::newRow("rollback refused") << false << 0 << 1 << true;
+    QTest::newRow("commit refused, rolled back") << true << 1 << 0 << false;
+    QTest::newRow("commit and its rollback refused") << true << 1 << 1 << true;
+}
+
+void tst_Db::refusedTransactionEndLeavesKnownState()
+{
+    QFETCH(bool, commit);
+    QFETCH(int, refusedCommits);
+    QFETCH(int, refusedRollbacks);
+    QFETCH(bool, reopened);
+
+    const QString count = QStringLiteral("SELECT count(*) FROM hareket");
+    // A temporary table lives as long as the link: it tells a reopened connection.
+    m_connection->execute(QStringLiteral("CREATE TEMP TABLE iz (x INTEGER)"));
+    m_connection->beginTransaction();
+    m_connection->execute(QStringLiteral("INSERT INTO hareket (cari_kod, borc) VALUES ('T', 1)"));
+    m_connection->failTransactionEndsForTesting(refusedCommits, refusedRollbacks);
+    if (commit) {
+        const DbError error = errorOf([&] { m_connection->commit(); });
+        QVERIFY2(error.text().startsWith(QStringLiteral("Değişiklikler kaydedilemedi, işlem "
+                                                         "geri alındı")),
+                 qPrintable(error.text()));
+        QCOMPARE(error.kind(), DbError::Kind::General); // it opened again
+    } else {
+        // Never throws, even when the engine refuses.
+        QCOMPARE(m_connection->rollback(), false);
+    }
+
+    // Rolled back, or closed and opened again: open, no transaction, the row not saved, and
+    // no lock left behind for the next writer.
+    QVERIFY(m_connection->isOpen());
+    QVERIFY(!m_connection->inTransaction());
+    QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 3);
+    QCOMPARE(m_connection
+                 ->query(QStringLiteral("SELECT count(*) FROM sqlite_temp_master "
+                                        "WHERE name = 'iz'"))
+                 .value(0, 0)
+                 .toInt(),
+             reopened ? 0 : 1);
+    Connection other(embeddedSettings(m_file));
+    other.setDefaultTimeout(1);
+    other.open();
+    other.beginTransaction();
+    other.execute(QStringLiteral("INSERT INTO hareket (cari_kod, borc) VALUES ('U', 2)"));
+    other.commit();
+    QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 4);
+
+    // The connection goes on as before.
+    m_connection->beginTransaction();
+    m_connection->execute(QStringLiteral("INSERT INTO hareket (cari_kod, borc) VALUES ('V', 3)"));
+    m_connection->commit();
+    QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 5);
 }
 
 void tst_Db::timeout_data()

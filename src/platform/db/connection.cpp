@@ -72,6 +72,8 @@ struct Connection::Private
     QSqlDatabase database;
     int defaultTimeout = 5;
     bool odbcTransaction = false;
+    int failingCommits = 0;   // test seam, see failTransactionEndsForTesting()
+    int failingRollbacks = 0;
     QHash<QString, EmbeddedStatement> embeddedStatements;
     QHash<QString, BoundText> odbcStatements;
     // Prepared SQLite statements, reset after every use so that no cursor stays open.
@@ -99,6 +101,11 @@ struct Connection::Private
     void runOdbc(const QString &text, const QVariantList &values, int timeout, ResultSet *rows,
                  int *affected, QVariantList *outputs);
     void runPlainSqlite(const char *sql, int timeout);
+    // COMMIT or ROLLBACK on the engine; throws DbError when it refuses.
+    void endTransaction(bool save);
+    // Closes and opens the connection again: the way out of a transaction that cannot be
+    // ended. False when it does not open again (it then stays closed).
+    bool reset(Connection &connection) noexcept;
 };
 
 void Connection::Private::release()
@@ -543,6 +550,36 @@ void Connection::beginTransaction()
     d->odbcTransaction = true;
 }
 
+void Connection::Private::endTransaction(bool save)
+{
+    int &failing = save ? failingCommits : failingRollbacks;
+    if (failing > 0) {
+        --failing;
+        throw DbError(save ? QStringLiteral("COMMIT reddedildi (deneme).")
+                           : QStringLiteral("ROLLBACK reddedildi (deneme)."));
+    }
+    if (embedded()) {
+        runPlainSqlite(save ? "COMMIT" : "ROLLBACK", defaultTimeout);
+        return;
+    }
+    // The flag stays set until the server has ended the transaction: a refused call leaves it
+    // open, and later statements must not run in it unnoticed.
+    if (!(save ? database.commit() : database.rollback()))
+        throw odbcError(database.lastError());
+    odbcTransaction = false;
+}
+
+bool Connection::Private::reset(Connection &connection) noexcept
+{
+    try {
+        connection.open();
+        return true;
+    } catch (...) {
+        release();
+        return false;
+    }
+}
+
 void Connection::commit()
 {
     d->ensureOpen();
@@ -550,26 +587,39 @@ void Connection::commit()
         throw DbError(QStringLiteral("Onaylanacak açık bir veritabanı işlemi yok; değişiklikler "
                                      "kaydedilmemiş olabilir."));
     }
-    if (d->embedded()) {
-        d->runPlainSqlite("COMMIT", d->defaultTimeout);
-        return;
+    try {
+        d->endTransaction(true);
+    } catch (const DbError &error) {
+        // SQLite may keep the transaction open after a refused COMMIT (a busy file); ODBC
+        // leaves it to the driver. Either way it is ended here, so its state is known.
+        rollback();
+        const QString text =
+            QStringLiteral("Değişiklikler kaydedilemedi, işlem geri alındı: %1").arg(error.text());
+        if (isOpen())
+            throw DbError(text);
+        throw DbError(text + QStringLiteral(" Veritabanı bağlantısı kapalı."),
+                      DbError::Kind::LostConnection);
     }
-    d->odbcTransaction = false;
-    if (!d->database.commit())
-        throw odbcError(d->database.lastError());
 }
 
-void Connection::rollback()
+bool Connection::rollback() noexcept
 {
     if (!isOpen() || !inTransaction())
-        return;
-    if (d->embedded()) {
-        d->runPlainSqlite("ROLLBACK", d->defaultTimeout);
-        return;
+        return true;
+    try {
+        d->endTransaction(false);
+        return true;
+    } catch (...) {
     }
-    d->odbcTransaction = false;
-    if (!d->database.rollback())
-        throw odbcError(d->database.lastError());
+    // The transaction could not be ended on the link: closing the link ends it.
+    d->reset(*this);
+    return false;
+}
+
+void Connection::failTransactionEndsForTesting(int commits, int rollbacks)
+{
+    d->failingCommits = commits;
+    d->failingRollbacks = rollbacks;
 }
 
 bool Connection::inTransaction() const
