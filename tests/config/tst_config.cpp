@@ -24,6 +24,7 @@ private slots:
     void failedRekeyChangesNothing();
     void describeMasksPassword();
     void commandLine();
+    void commandLineWritesAllOrNothing();
     void terminalIdentity_data();
     void terminalIdentity();
 };
@@ -221,6 +222,33 @@ void TestConfig::commandLine()
     QVERIFY(bad.waitForFinished());
     QCOMPARE(bad.exitCode(), 2);
     QVERIFY(bad.readAllStandardError().contains("Port"));
+}
+
+void TestConfig::commandLineWritesAllOrNothing()
+{
+    const QString tool = QDir(qEnvironmentVariable("ORVENDO_BINARY_DIR"))
+                             .filePath(QStringLiteral("bin/orvendo-config"));
+    QTemporaryDir dir;
+    ConnectValues values;
+    values.host = QStringLiteral("eski.sunucu");
+    QString error;
+    QVERIFY2(ConnectWriter(dir.path()).write(values, &error), qPrintable(error));
+    QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray before = ini.readAll();
+    ini.close();
+
+    // The host comes before the driver name, which an ini line cannot hold: nothing is written,
+    // the terminal identity neither.
+    QProcess process;
+    process.start(tool, {QStringLiteral("--dir"), dir.path(), QStringLiteral("--host"),
+                         QStringLiteral("yeni.sunucu"), QStringLiteral("--odbc-driver"),
+                         QStringLiteral("Free\nTDS"), QStringLiteral("--terminal"),
+                         QStringLiteral("5")});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), before);
 }
 
 void TestConfig::terminalIdentity_data()

@@ -71,16 +71,6 @@ QString ConnectWriter::read(const QString &section, const QString &key) const
     return IniOku(QDir(m_programDir).filePath(iniName), section, key).trimmed();
 }
 
-bool ConnectWriter::store(const QString &section, const QString &key, const QString &value,
-                          QString *error)
-{
-    if (IniYaz(QDir(m_programDir).filePath(iniName), section, key, value))
-        return true;
-    if (error)
-        *error = QStringLiteral("%1 yazılamadı").arg(QDir(m_programDir).filePath(iniName));
-    return false;
-}
-
 QString ConnectWriter::randomProgramKey()
 {
     // Fifteen printable characters become the twenty of the program's own base-64 coding.
@@ -90,7 +80,8 @@ QString ConnectWriter::randomProgramKey()
     return Kodla(text);
 }
 
-bool ConnectWriter::write(const ConnectValues &values, QString *error)
+bool ConnectWriter::write(const ConnectValues &values, QString *error,
+                          const QList<IniDegeri> &extra)
 {
     auto fail = [error](const QString &text) {
         if (error)
@@ -121,13 +112,7 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
 
     // Every value in clear: the given one, else the one in the file under the old key. All of
     // them are worked out before anything is written, so a refusal leaves the file as it was.
-    struct Pending
-    {
-        QString section;
-        QString key;
-        QString stored;
-    };
-    QList<Pending> pending;
+    QList<IniDegeri> pending;
     for (const Entry &entry : entries) {
         const QString section = QLatin1String(entry.section);
         const QString key = QLatin1String(entry.key);
@@ -148,12 +133,12 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
             return fail(QStringLiteral("%1 şifrelenemedi (desteklenmeyen karakter)").arg(key));
         pending.append({section, key, stored});
     }
-    for (const Pending &item : std::as_const(pending)) {
-        if (!store(item.section, item.key, item.stored, error))
-            return false;
-    }
-    if (newKey != oldKey && !store(buildSection, QStringLiteral("ProgramKey"), newKey, error))
-        return false;
+    if (newKey != oldKey)
+        pending.append({buildSection, QStringLiteral("ProgramKey"), newKey});
+    pending += extra;
+    const QString iniFile = QDir(m_programDir).filePath(iniName);
+    if (!IniYazHepsi(iniFile, pending))
+        return fail(QStringLiteral("%1 yazılamadı").arg(iniFile));
     return true;
 }
 

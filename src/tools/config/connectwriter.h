@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/inifiles.h"
+
 #include <QString>
 
 #include <optional>
@@ -30,8 +32,11 @@ class ConnectWriter
 public:
     explicit ConnectWriter(const QString &programDir);
 
-    // Checks and writes; false with a message in the program's words on bad input.
-    bool write(const ConnectValues &values, QString *error);
+    // Checks and writes, together with the extra values, in one atomic write of the file:
+    // all or nothing. False with a message in the program's words on bad input or when the
+    // file cannot be written.
+    bool write(const ConnectValues &values, QString *error,
+               const QList<IniDegeri> &extra = {});
 
     // The deciphered values of the file, the password masked.
     QString describe() const;
@@ -40,8 +45,6 @@ public:
 
 private:
     QString read(const QString &section, const QString &key) const;
-    bool store(const QString &section, const QString &key, const QString &value,
-               QString *error);
 
     QString m_programDir;
 };

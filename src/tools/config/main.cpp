@@ -100,8 +100,17 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Everything given goes into the file in one atomic write.
+    QList<IniDegeri> terminalValues;
+    if (terminalGiven) {
+        terminalValues = {
+            {QStringLiteral("Terminal"), QStringLiteral("GirisSekli"),
+             QString::number(kimlik.GirisSekli)},
+            {QStringLiteral("Terminal"), QStringLiteral("TerminalNo"),
+             QString::number(kimlik.TerminalNo)}};
+    }
     ConnectWriter writer(programDir);
-    if (!writer.write(values, &error) || (terminalGiven && !kimlik.yaz(iniFile, &error))) {
+    if (!writer.write(values, &error, terminalValues)) {
         std::fprintf(stderr, "orvendo-config: %s\n", error.toUtf8().constData());
         return 2;
     }
