@@ -68,6 +68,8 @@ private slots:
     void openOrderQuestion_data();
     void openOrderQuestion();
     void previousOrderIntoBasket();
+    void orderWithoutLinesAddsNothing_data();
+    void orderWithoutLinesAddsNothing();
     void failedRollbackKeepsTheProgramRunning();
 
 private:
@@ -580,6 +582,44 @@ void tst_Basket::previousOrderIntoBasket()
     QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("E"));
     QCOMPARE(rows.at(0).at(2).toString(), QStringLiteral("PLS02"));
     QCOMPARE(rows.at(0).at(3).toString(), QStringLiteral("PLS02"));
+}
+
+void tst_Basket::orderWithoutLinesAddsNothing_data()
+{
+    QTest::addColumn<QString>("lines"); // the order's lines, as SQL values; empty: none
+    QTest::newRow("no lines") << QString();
+    QTest::newRow("only zero quantities") << QStringLiteral("(902, 'Y-1', 0), (902, 'Y-2', 0)");
+    QTest::newRow("unknown order") << QStringLiteral("-");
+}
+
+void tst_Basket::orderWithoutLinesAddsNothing()
+{
+    QFETCH(QString, lines);
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparis"));
+    if (lines != QLatin1String("-")) {
+        m_oturum->db().execute(
+            QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (902, :C)"),
+            {{QStringLiteral("C"), dealerCode}});
+    }
+    if (!lines.isEmpty() && lines != QLatin1String("-")) {
+        m_oturum->db().execute(
+            QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) VALUES ")
+            + lines);
+    }
+    RecordingPresenter presenter;
+    presenter.answer({true});
+    QVERIFY(!SiparisiSepeteEkle(m_oturum->dataModule().dbSirket(),
+                                *m_oturum->session().ProgramUser, 902));
+    QCOMPARE(presenter.messages().size(), 2);
+    QCOMPARE(presenter.last(),
+             RecordingPresenter::Message(
+                 {QString::fromUtf8("Siparişte sepete eklenecek kalem bulunamadı."), 1}));
+    QCOMPARE(m_oturum->db()
+                 .query(QStringLiteral("SELECT count(*) FROM tb_sepet"))
+                 .value(0, 0)
+                 .toInt(),
+             0);
 }
 
 void tst_Basket::failedRollbackKeepsTheProgramRunning()
