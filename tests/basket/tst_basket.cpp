@@ -71,6 +71,7 @@ private slots:
     void orderWithoutLinesAddsNothing_data();
     void orderWithoutLinesAddsNothing();
     void failedRollbackKeepsTheProgramRunning();
+    void refusedTickWriteRestoresTheTick();
 
 private:
     void urun(const QString &kod, int minimum, int koli, double fiyat = 100);
@@ -78,6 +79,8 @@ private:
     bool ekle(const QString &kod, const QString &miktar, const QString &yer = gonderimListe);
     QList<QVariantList> satirlar(const QString &kod);
     void temsilci(const QString &kod, bool cepIsk, bool kisit);
+    // Runs SQL on the order database beside the data layer (set-up only).
+    bool ham(const QString &sql);
 
     std::unique_ptr<DemoOturumu> m_oturum;
     QString m_kod; // a demo product with a price
@@ -148,6 +151,22 @@ void tst_Basket::temsilci(const QString &kod, bool cepIsk, bool kisit)
     user.PlasiyerKodu = kod;
     user.CepIsk = cepIsk;
     user.CepIskKisit = kisit;
+}
+
+bool tst_Basket::ham(const QString &sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase raw =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kurulum"));
+        raw.setDatabaseName(m_oturum->klasor() + QStringLiteral("/siparis.db"));
+        QSqlQuery query(raw);
+        ok = raw.open() && query.exec(sql);
+        if (!ok)
+            qWarning("%s", qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kurulum"));
+    return ok;
 }
 
 void tst_Basket::quantityRules_data()
@@ -624,21 +643,6 @@ void tst_Basket::orderWithoutLinesAddsNothing()
 
 void tst_Basket::failedRollbackKeepsTheProgramRunning()
 {
-    // Runs SQL on the order database beside the data layer (set-up only).
-    const auto ham = [this](const QString &sql) {
-        bool ok = false;
-        {
-            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                         QStringLiteral("kurulum"));
-            raw.setDatabaseName(m_oturum->klasor() + QStringLiteral("/siparis.db"));
-            QSqlQuery query(raw);
-            ok = raw.open() && query.exec(sql);
-            if (!ok)
-                qWarning("%s", qPrintable(query.lastError().text()));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("kurulum"));
-        return ok;
-    };
     // The line's insert fails inside the writer's transaction, and the rollback after it is
     // refused too.
     QVERIFY(ham(QStringLiteral("CREATE TRIGGER bozuk_satir BEFORE INSERT ON tb_sepet "
@@ -675,6 +679,36 @@ void tst_Basket::failedRollbackKeepsTheProgramRunning()
     m_oturum->db().setDefaultTimeout(5);
     QVERIFY(ekle(m_kod, QStringLiteral("4")));
     QCOMPARE(satirlar(m_kod).size(), 1);
+}
+
+void tst_Basket::refusedTickWriteRestoresTheTick()
+{
+    QVERIFY(ekle(m_kod, QStringLiteral("2")));
+    TSepetSayfasi &page = sepetSayfasi(m_oturum->window());
+    page.Ac();
+    GridModel &model = *page.model();
+    QCOMPARE(model.rowCount(), 1);
+    const QModelIndex onay = model.index(0, model.columnIndex(QStringLiteral("grdv_spt_Onay")));
+    QCOMPARE(model.data(onay, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    // The database refuses the write: the error goes on to the error capture, and the screen
+    // shows the tick the line still has.
+    QVERIFY(ham(QStringLiteral("CREATE TRIGGER onay_kilidi BEFORE UPDATE OF sp_onay ON tb_sepet "
+                               "BEGIN SELECT RAISE(ABORT, 'kilitli'); END")));
+    const auto kaldir = qScopeGuard([&] { ham(QStringLiteral("DROP TRIGGER onay_kilidi")); });
+    bool thrown = false;
+    try {
+        model.setData(onay, Qt::Unchecked, Qt::CheckStateRole);
+    } catch (const db::DbError &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QCOMPARE(model.data(onay, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(m_oturum->db()
+                 .query(QStringLiteral("SELECT sp_onay FROM tb_sepet"))
+                 .value(0, 0)
+                 .toInt(),
+             1);
 }
 
 QTEST_MAIN(tst_Basket)
