@@ -62,6 +62,8 @@ private slots:
     void zeroPriceAndMissingRowAreRefused();
     void representativeWithoutDiscountRightKeepsLineDiscount();
     void discountCeiling();
+    void valuesStayInBounds_data();
+    void valuesStayInBounds();
     void basketTotalsMatchLines();
     void tickAllOwnBasketOnly();
     void deletingLastLineZeroesTotals();
@@ -177,10 +179,13 @@ void tst_Basket::quantityRules_data()
 
     QTest::newRow("7 of 5") << 7.0 << 5.0 << false;
     QTest::newRow("10 of 5") << 10.0 << 5.0 << true;
-    QTest::newRow("4.2 rounds up to 5") << 4.2 << 5.0 << true;
+    QTest::newRow("4.2 of 5, as typed") << 4.2 << 5.0 << false;
+    QTest::newRow("2.5 of 3, as typed") << 2.5 << 3.0 << false;
     QTest::newRow("minimum 0 is no constraint") << 7.0 << 0.0 << true;
+    QTest::newRow("minimum 1 takes a fraction") << 2.5 << 1.0 << true;
     QTest::newRow("minimum 2.5 rounds up to 3") << 6.0 << 2.5 << true;
     QTest::newRow("binary noise") << 6.000000000001 << 3.0 << true;
+    QTest::newRow("large multiple") << 300000.0 << 3.0 << true;
 }
 
 void tst_Basket::quantityRules()
@@ -242,6 +247,8 @@ void tst_Basket::dialogQuantityAndCarton_data()
         << 1 << 12 << "24" << QList<bool>{} << 24.0 << QStringList{};
     QTest::newRow("carton 1 never asks") << 1 << 1 << "7" << QList<bool>{} << 7.0 << QStringList{};
     QTest::newRow("decimal comma") << 1 << 1 << "2,5" << QList<bool>{} << 2.5 << QStringList{};
+    QTest::newRow("2,5 with minimum 3")
+        << 3 << 1 << "2,5" << QList<bool>{} << -1.0 << QStringList{cautionMultiple};
 }
 
 void tst_Basket::dialogQuantityAndCarton()
@@ -417,6 +424,60 @@ void tst_Basket::discountCeiling()
     QCOMPARE(satirlar(m_kod).at(0).at(4).toDouble(), beklenen);
     QCOMPARE(cepIskontoluFiyat(net, 10), yuvarla2(net * 0.9));
     QCOMPARE(fiyattanCepIskonto(200, 150), 25.0);
+}
+
+void tst_Basket::valuesStayInBounds_data()
+{
+    QTest::addColumn<QString>("field");  // the box given the text
+    QTest::addColumn<QString>("text");   // set as text (the program's own fills do the same)
+    QTest::addColumn<QString>("caution"); // empty: written
+
+    const QString iskonto = QString::fromUtf8("İskonto 0 ile 100 arasında olmalıdır.");
+    const QString ozel = QString::fromUtf8("Özel fiyat sıfırdan küçük olamaz.");
+    QTest::newRow("discount above 100") << "edtCepIsk" << "150" << iskonto;
+    QTest::newRow("negative discount") << "edtCepIsk" << "-5" << iskonto;
+    QTest::newRow("price above the net price") << "edtFiyat" << "999999" << iskonto;
+    QTest::newRow("negative special price") << "edtOzelFiyat" << "-1" << ozel;
+    QTest::newRow("discount 100") << "edtCepIsk" << "100" << QString();
+    QTest::newRow("discount 0") << "edtCepIsk" << "0" << QString();
+}
+
+void tst_Basket::valuesStayInBounds()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, caution);
+    // A representative with the discount right and no ceiling, and the special-price right.
+    temsilci(QStringLiteral("PLS01"), true, false);
+    m_oturum->session().ProgramUser->IsOzelFiyat = true;
+    RecordingPresenter presenter;
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimListe));
+    TfrmSiparisEkle dialog(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
+    auto *edit = dialog.findChild<QLineEdit *>(field);
+    QVERIFY(edit && !edit->isHidden());
+    // Typing cannot put a minus sign into any box.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("-7"));
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+
+    edit->setText(text);
+    edit->setModified(true);
+    dialog.edtMiktar()->setText(QStringLiteral("1"));
+    QCOMPARE(dialog.Onayla(), caution.isEmpty());
+    if (caution.isEmpty()) {
+        QVERIFY(presenter.messages().isEmpty());
+        QCOMPARE(satirlar(m_kod).size(), 1);
+    } else {
+        QCOMPARE(presenter.messages(), Messages({{caution, 1}}));
+        QVERIFY(satirlar(m_kod).isEmpty());
+    }
+
+    // The writer itself refuses what no dialog may let through.
+    SepetSatiri satir = SepetSatiri::kullanici(*session.ProgramUser, m_kod, 1);
+    satir.cepIsk = 120;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             sepeteYaz(m_oturum->dataModule().dbSirket(), satir, std::nullopt));
 }
 
 void tst_Basket::basketTotalsMatchLines()
