@@ -8,6 +8,7 @@
 #include "../errorcapture/whenmodalopens.h"
 
 #include "core/login/frmgirisekrani.h"
+#include "core/common/inifiles.h"
 #include "core/login/girisayarlari.h"
 #include "core/login/kullanicigiristest.h"
 #include "core/login/runlogin.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -101,6 +103,8 @@ private slots:
     void rememberedPasswordRoundTrip();
     void oldPasswordMovesToTheStore();
     void withoutStoreOnlyTheUserCodeIsRemembered();
+    void failedLoginIsNotRemembered();
+    void oldPasswordThatStaysInTheFileIsNotUsed();
     void customerModeHidesLocalButUsesIt();
     void initialPasswordThroughRunLogin();
     void enterMovesTheFocus();
@@ -515,9 +519,11 @@ void TestLogin::cancelStillWritesTheChecks()
     QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("local")), "-1");
     QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("PassChk")), "-1");
     QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("Pass")), "");
-    QCOMPARE(store.secrets().values(), QStringList{QStringLiteral("gizli")});
+    // No login, so no password to remember.
+    QVERIFY(store.secrets().isEmpty());
 
     // Unticked, the window close box: both written "0", the store emptied.
+    store.write(GirisAyarlari(m_fixture->iniFile()).sifreAnahtari(), QStringLiteral("eski"));
     window = openWindow(0, 1, &store);
     child<QCheckBox>(window.get(), "chkSifre")->setChecked(false);
     child<QCheckBox>(window.get(), "chkLocal")->setChecked(false);
@@ -593,6 +599,54 @@ void TestLogin::withoutStoreOnlyTheUserCodeIsRemembered()
     QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciKodu")->text(), "120.34.001");
     QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciSifre")->text(), QString());
     QVERIFY(child<QCheckBox>(window.get(), "chkSifre")->isChecked());
+}
+
+void TestLogin::failedLoginIsNotRemembered()
+{
+    MemoryCredentialStore store;
+    const GirisAyarlari ayarlar(m_fixture->iniFile());
+    const QString key = ayarlar.sifreAnahtari();
+    ayarlar.setPassChk(true);
+    store.write(key, QStringLiteral("bayi1"));
+    RecordingPresenter presenter;
+    auto window = openWindow(1, 1, &store);
+    QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciSifre")->text(), "bayi1");
+    QVERIFY(child<QCheckBox>(window.get(), "chkSifre")->isChecked());
+    // A mistyped password, then "Vazgeç": the remembered one stays as it was.
+    login(*window, QStringLiteral("120.34.001"), QStringLiteral("yanlis"));
+    QCOMPARE(window->sonSonuc(), 7);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnVazgec"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(store.secrets().value(key), QStringLiteral("bayi1"));
+
+    // A successful login replaces it.
+    store.write(key, QStringLiteral("eski"));
+    window = openWindow(1, 1, &store);
+    login(*window, QStringLiteral("120.34.001"), QStringLiteral("bayi1"));
+    QVERIFY(m_fixture->session().SessionOpen);
+    QCOMPARE(store.secrets().value(key), QStringLiteral("bayi1"));
+}
+
+void TestLogin::oldPasswordThatStaysInTheFileIsNotUsed()
+{
+    IniYaz(m_fixture->iniFile(), QStringLiteral("Giris"), QStringLiteral("PassChk"),
+           QStringLiteral("-1"));
+    IniYaz(m_fixture->iniFile(), QStringLiteral("Giris"), QStringLiteral("Pass"),
+           Kodla(QStringLiteral("bayi1")));
+    // The file cannot be written (another program holds its lock): the password stays in it.
+    const QString lock = m_fixture->iniFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    setIniLockWait(50);
+    const auto restore = qScopeGuard([&] {
+        QDir().rmdir(lock);
+        setIniLockWait(10000);
+    });
+    MemoryCredentialStore store;
+    auto window = openWindow(1, 1, &store);
+    QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciSifre")->text(), QString());
+    QVERIFY(store.secrets().isEmpty());
+    QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("Pass")),
+             Kodla(QStringLiteral("bayi1")));
 }
 
 void TestLogin::customerModeHidesLocalButUsesIt()

@@ -10,10 +10,12 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <atomic>
+
 namespace {
 
 // How long a writer waits for another program's write to the same ini file.
-constexpr int lockWaitMs = 10000;
+std::atomic<int> lockWaitMs{10000};
 
 struct ProgramFolder
 {
@@ -114,6 +116,11 @@ QString IniOku(const QString &fileName, const QString &section, const QString &k
         break;
     }
     return document.value(section, key, defaultValue);
+}
+
+void setIniLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
 }
 
 bool IniYaz(const QString &fileName, const QString &section, const QString &key,

@@ -28,6 +28,8 @@ struct IniDegeri
 // Writes every value into the ini file in one read-modify-write: all or none. Every writer
 // (IniYaz too) holds the lock file "<file>.lock" around its read-modify-write, so two programs
 // writing one file never lose each other's keys; the new file is put in place atomically.
-// False when the lock is not had within a few seconds, a value cannot be held by an ini line,
+// False when the lock is not had in time (setIniLockWait), a value cannot be held by an ini line,
 // or the file cannot be read or written; the file is then as it was.
 bool IniYazHepsi(const QString &fileName, const QList<IniDegeri> &values);
+// How long a writer waits for another program's lock: 10 seconds; tests shorten it.
+void setIniLockWait(int milliseconds);
