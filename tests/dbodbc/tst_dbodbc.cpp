@@ -385,8 +385,9 @@ void tst_DbOdbc::driverSaysServerUnreachable()
     const int port = probe.serverPort();
     probe.close();
 
-    db::Connection connection(sqlServer("127.0.0.1", port, "B2B", "u", "p", "K42.t2.v1.0.0.1"),
-                              QStringLiteral("dbSirket"));
+    db::Connection connection(
+        sqlServer("127.0.0.1", port, "B2B", "u", "Çok-Gizli-42", "K42.t2.v1.0.0.1"),
+        QStringLiteral("dbSirket"));
     try {
         connection.open();
         QFAIL("opened");
@@ -395,6 +396,7 @@ void tst_DbOdbc::driverSaysServerUnreachable()
         QVERIFY2(error.text().contains(QLatin1String("[FreeTDS][SQL Server]Unable to connect")),
                  qPrintable(error.text()));
         QVERIFY(db::isLostConnectionText(error.text()));
+        QVERIFY(!error.text().contains(QStringLiteral("Çok-Gizli-42")));
     }
     QVERIFY(!connection.isOpen());
 }

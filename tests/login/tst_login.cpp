@@ -98,6 +98,8 @@ private slots:
     void customerLoginFillsTheSession();
     void representativeLoginFillsTheSession();
     void representativeRestrictionIsQuotedSql();
+    void refusedRepresentativeGetsNoErpLogin_data();
+    void refusedRepresentativeGetsNoErpLogin();
     void wrongPasswordKeepsTheUserCode();
     void cancelStillWritesTheChecks();
     void rememberedPasswordRoundTrip();
@@ -421,6 +423,34 @@ void TestLogin::customerLoginFillsTheSession()
     QCOMPARE(user.TerninalNo, 2);
     QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("Terminal")), "2");
     QVERIFY(!window->IlkSifre());
+}
+
+void TestLogin::refusedRepresentativeGetsNoErpLogin_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("setUp"); // SQL run first; empty: none
+    QTest::addColumn<int>("sonuc");
+    QTest::newRow("wrong password") << "yanlis" << QString() << 7;
+    QTest::newRow("login switched off")
+        << "plasiyer" << "UPDATE tb_plasiyer SET GIRIS_AKTIF = 0 WHERE plasiyer_giris_kodu = 'PLS01'"
+        << 6;
+}
+
+void TestLogin::refusedRepresentativeGetsNoErpLogin()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, setUp);
+    QFETCH(int, sonuc);
+    RecordingPresenter presenter;
+    auto window = openWindow(0, 1);
+    if (!setUp.isEmpty())
+        m_fixture->db().execute(setUp);
+    login(*window, QStringLiteral("PLS01"), password);
+    QCOMPARE(window->sonSonuc(), sonuc);
+    QVERIFY(!m_fixture->session().SessionOpen);
+    // The answer of a refused login carries no ERP user or password.
+    QCOMPARE(m_fixture->user().TicarisetUser, QString());
+    QCOMPARE(m_fixture->user().TicarisetPassword, QString());
 }
 
 void TestLogin::representativeLoginFillsTheSession()

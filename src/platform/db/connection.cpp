@@ -209,8 +209,15 @@ void Connection::Private::openSqlServer()
         failOpen(DbError(QStringLiteral("ODBC veritabanı sürücüsü (QODBC) yüklenemedi.")));
     database.setDatabaseName(odbcConnectionString(settings));
     database.setConnectOptions(odbcConnectOptions(settings));
-    if (!database.open())
-        failOpen(odbcError(database.lastError()));
+    if (!database.open()) {
+        // A driver that repeats the connection string must not carry the password into a
+        // window, a log line or an error report.
+        const DbError error = odbcError(database.lastError());
+        QString text = error.text();
+        if (!settings.password.isEmpty())
+            text.replace(settings.password, QStringLiteral("****"));
+        failOpen(DbError(text, error.kind()));
+    }
 }
 
 void Connection::Private::ensureOpen()
