@@ -11,6 +11,7 @@
 #include "core/listemain.h"
 #include "core/shellwidgets.h"
 #include "platform/db/connection.h"
+#include "platform/db/likepattern.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
@@ -383,7 +384,7 @@ void TAramaSayfasi::anaKategoriDegisti()
         return;
     m_cmbAlt1->clear();
     m_cmbAlt1->setCurrentIndex(-1);
-    const QString kod = m_cmbAna->currentData().toString() + QLatin1Char('%');
+    const QString kod = db::likeStartsWithBracketed(m_cmbAna->currentData().toString());
     const db::ResultSet rs = m_window.dataModule()->dbSirket().query(
         QStringLiteral("EXEC ap_AltKategori :KOD"), {{QStringLiteral("KOD"), kod}});
     for (int r = 0; r < rs.rowCount(); ++r)

@@ -6,6 +6,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "platform/db/likepattern.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,8 @@ private slots:
     void closedConnection();
     void reopenAndTwoConnections();
     void moreThanOneStatementIsRefused();
+    void likePatterns_data();
+    void likePatterns();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -546,6 +549,43 @@ void tst_Db::moreThanOneStatementIsRefused()
     QCOMPARE(error.kind(), DbError::Kind::Unsupported);
     QCOMPARE(
         m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(), 3);
+}
+
+void tst_Db::likePatterns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("contains"); // value LIKE likeContainsPattern(text) ESCAPE '\'
+    QTest::addColumn<bool>("startsWith"); // value LIKE the bracketed prefix, as the server reads it
+
+    QTest::newRow("plain") << "03" << "0301" << true << true;
+    QTest::newRow("inside") << "30" << "0301" << true << false;
+    QTest::newRow("underscore is no wildcard") << "0_3" << "0.301" << false << false;
+    QTest::newRow("underscore matches itself") << "0_3" << "0_301" << true << true;
+    QTest::newRow("percent matches itself") << "5%" << "5%X" << true << true;
+    QTest::newRow("percent is no wildcard") << "5%" << "5AX" << false << false;
+    QTest::newRow("bracket matches itself") << "[A]" << "[A]1" << true << true;
+    QTest::newRow("bracket is no class") << "[A]" << "A1" << false << false;
+    QTest::newRow("backslash matches itself") << "a\\b" << "a\\bc" << true << true;
+}
+
+void tst_Db::likePatterns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(bool, contains);
+    QFETCH(bool, startsWith);
+    const auto like = [&](const QString &sql, const QString &pattern) {
+        return m_connection->query(sql, {{"V", value}, {"P", pattern}}).value(0, 0).toInt() == 1;
+    };
+    QCOMPARE(like(QStringLiteral("SELECT CASE WHEN :V LIKE :P ESCAPE '\\' THEN 1 ELSE 0 END"),
+                  db::likeContainsPattern(text)),
+             contains);
+    // The stand-in's procedures read the server's bracketed pattern through tsql_like_pattern.
+    QCOMPARE(like(QStringLiteral("SELECT CASE WHEN :V LIKE tsql_like_pattern(:P) ESCAPE '\\' "
+                                 "THEN 1 ELSE 0 END"),
+                  db::likeStartsWithBracketed(text)),
+             startsWith);
 }
 
 QTEST_GUILESS_MAIN(tst_Db)

@@ -174,6 +174,10 @@ void tst_Search::parameters_data()
     ana.ana = kod(2, QStringLiteral("03"), QStringLiteral("Fren"));
     QTest::newRow("main category by prefix")
         << ana << false << "ANAGRUP" << QVariant(QStringLiteral("03%"));
+    AramaKriterleri isaretli;
+    isaretli.ana = kod(2, QStringLiteral("0_3%["), QStringLiteral("Fren"));
+    QTest::newRow("signs in the main category match themselves")
+        << isaretli << false << "ANAGRUP" << QVariant(QStringLiteral("0[_]3[%][[]%"));
     AramaKriterleri blankAna;
     blankAna.ana = kod(0, QString(), QString());
     QTest::newRow("main blank item") << blankAna << false << "ANAGRUP" << QVariant(QString());
