@@ -116,6 +116,8 @@ void TAramaSayfasi::setupUi()
     m_edtHizliArama->setObjectName(QStringLiteral("edtHizliArama"));
     m_edtHizliArama->setMinimumWidth(260);
     m_edtHizliArama->setPlaceholderText(QStringLiteral("Stok kodu, ürün adı, OEM numarası"));
+    // A code, a name or a few words: a long paste is cut, not searched.
+    m_edtHizliArama->setMaxLength(100);
     forceUpperCase(m_edtHizliArama);
 
     m_cmbMarka = combo(panel, QStringLiteral("cmbMarka"), true, 150);
