@@ -158,6 +158,16 @@ QString TProperties::odbcDriver() const
     return readConnect(QStringLiteral("OdbcDriver")).trimmed();
 }
 
+QString TProperties::encryption() const
+{
+    return db::encryptionLevel(readConnect(QStringLiteral("Encryption")));
+}
+
+QString TProperties::caFile() const
+{
+    return resolvedFile(readConnect(QStringLiteral("CAFile")));
+}
+
 void TProperties::writeClientAlias() const
 {
 #ifdef Q_OS_WIN

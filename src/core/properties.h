@@ -162,6 +162,11 @@ public:
     QString orderDatabaseFile() const; // absolute; relative settings are below programDir()
     QString erpDatabaseFile() const;
     QString odbcDriver() const;
+    // [Connect] Encryption of SQL Server connections (off, request, require; missing: request)
+    // and CAFile, the CA certificate the server's certificate is checked against (absolute;
+    // relative settings are below programDir(); empty: not checked).
+    QString encryption() const;
+    QString caFile() const;
 
     // The build whose session service host is only the server part of "server\instance".
     static QString servisHostStripBuild() { return QStringLiteral("Dorukan"); }

@@ -25,6 +25,7 @@ private slots:
     void describeMasksPassword();
     void commandLine();
     void commandLineWritesAllOrNothing();
+    void encryption();
     void terminalIdentity_data();
     void terminalIdentity();
 };
@@ -249,6 +250,51 @@ void TestConfig::commandLineWritesAllOrNothing()
     QCOMPARE(process.exitCode(), 2);
     QVERIFY(ini.open(QIODevice::ReadOnly));
     QCOMPARE(ini.readAll(), before);
+}
+
+void TestConfig::encryption()
+{
+    // A new installation is encrypted from the start.
+    QTemporaryDir dir;
+    ConnectValues values;
+    values.engine = QStringLiteral("SqlServer");
+    values.host = QStringLiteral("sql.bayi.example");
+    QString error;
+    QVERIFY2(ConnectWriter(dir.path()).write(values, &error), qPrintable(error));
+    QCOMPARE(TProperties(dir.path()).encryption(), QStringLiteral("require"));
+
+    // An existing installation (written before the setting existed) keeps "request" until
+    // told otherwise.
+    QTemporaryDir old;
+    QVERIFY2(ConnectWriter(old.path()).write(values, &error), qPrintable(error));
+    QVERIFY(IniYaz(QDir(old.path()).filePath(QStringLiteral("Ayarlar.ini")),
+                   QStringLiteral("Connect"), QStringLiteral("Encryption"), QString()));
+    ConnectValues port;
+    port.port = QStringLiteral("1444");
+    QVERIFY2(ConnectWriter(old.path()).write(port, &error), qPrintable(error));
+    QCOMPARE(TProperties(old.path()).encryption(), QStringLiteral("request"));
+
+    // Levels are checked; a CA file must be there and is read relative to the program folder.
+    ConnectValues bad;
+    bad.encryption = QStringLiteral("always");
+    QVERIFY(!ConnectWriter(old.path()).write(bad, &error));
+    QVERIFY2(error.contains(QStringLiteral("off, request ya da require")), qPrintable(error));
+    ConnectValues missing;
+    missing.caFile = QStringLiteral("yok.pem");
+    QVERIFY(!ConnectWriter(old.path()).write(missing, &error));
+    QVERIFY2(error.contains(QStringLiteral("CA dosyası bulunamadı")), qPrintable(error));
+    QFile ca(QDir(old.path()).filePath(QStringLiteral("sirket-ca.pem")));
+    QVERIFY(ca.open(QIODevice::WriteOnly));
+    ca.close();
+    ConnectValues given;
+    given.encryption = QStringLiteral("Require");
+    given.caFile = QStringLiteral("sirket-ca.pem");
+    QVERIFY2(ConnectWriter(old.path()).write(given, &error), qPrintable(error));
+    const TProperties props(old.path());
+    QCOMPARE(props.encryption(), QStringLiteral("require"));
+    QCOMPARE(props.caFile(), QDir(old.path()).absoluteFilePath(QStringLiteral("sirket-ca.pem")));
+    QVERIFY(ConnectWriter(old.path()).describe().contains(
+        QStringLiteral("[Connect] CAFile=sirket-ca.pem")));
 }
 
 void TestConfig::terminalIdentity_data()

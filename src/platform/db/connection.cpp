@@ -9,12 +9,16 @@
 #include "sqlitevalues.h"
 #include "tsqladapter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -62,6 +66,50 @@ QVariant converted(QVariant value, const ProcParam &param)
         return copy;
     return value;
 }
+
+// The FreeTDS configuration file of this process: the sections of the SQL Server connections
+// that check the server's certificate (see freeTdsSection()), in a private temporary file that
+// FREETDSCONF names. The driver reads it while it connects, so a connection is opened with the
+// lock held.
+class FreeTdsConfig
+{
+public:
+    static FreeTdsConfig &instance()
+    {
+        static FreeTdsConfig config;
+        return config;
+    }
+
+    QMutex mutex;
+
+    // Adds the section (with the mutex held); false when the file cannot be written.
+    bool add(const FreeTdsSection &section)
+    {
+        if (m_file && m_sections.value(section.name) == section.text)
+            return true;
+        if (!m_file) {
+            m_file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(
+                QStringLiteral("orvendo-freetds-XXXXXX.conf")));
+            if (!m_file->open()) {
+                m_file.reset();
+                return false;
+            }
+        }
+        m_sections.insert(section.name, section.text);
+        QByteArray bytes;
+        for (const QString &text : std::as_const(m_sections))
+            bytes += text.toUtf8() + '\n';
+        if (!m_file->resize(0) || !m_file->seek(0) || m_file->write(bytes) != bytes.size() ||
+            !m_file->flush())
+            return false;
+        qputenv("FREETDSCONF", QFile::encodeName(m_file->fileName()));
+        return true;
+    }
+
+private:
+    std::unique_ptr<QTemporaryFile> m_file;
+    QMap<QString, QString> m_sections;
+};
 
 } // namespace
 
@@ -207,8 +255,20 @@ void Connection::Private::openSqlServer()
     database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
     if (!database.isValid())
         failOpen(DbError(QStringLiteral("ODBC veritabanı sürücüsü (QODBC) yüklenemedi.")));
-    database.setDatabaseName(odbcConnectionString(settings));
     database.setConnectOptions(odbcConnectOptions(settings));
+    FreeTdsSection section;
+    try {
+        section = freeTdsSection(settings);
+        database.setDatabaseName(odbcConnectionString(settings));
+    } catch (const DbError &error) {
+        failOpen(error);
+    }
+    FreeTdsConfig &config = FreeTdsConfig::instance();
+    QMutexLocker configLock(&config.mutex);
+    if (section.name.isEmpty())
+        configLock.unlock();
+    else if (!config.add(section))
+        failOpen(DbError(QStringLiteral("FreeTDS ayar dosyası yazılamadı (CA dosyası için).")));
     if (!database.open()) {
         // A driver that repeats the connection string must not carry the password into a
         // window, a log line or an error report.

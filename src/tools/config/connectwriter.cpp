@@ -4,6 +4,7 @@
 #include "core/properties.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -32,6 +33,8 @@ const Entry entries[] = {
     {"Connect", "OrderDatabase", Cipher::None, &ConnectValues::orderDatabase},
     {"Connect", "ErpDatabase", Cipher::None, &ConnectValues::erpDatabase},
     {"Connect", "OdbcDriver", Cipher::None, &ConnectValues::odbcDriver},
+    {"Connect", "Encryption", Cipher::None, &ConnectValues::encryption},
+    {"Connect", "CAFile", Cipher::None, &ConnectValues::caFile},
     {"Connect", "User", Cipher::Constant, &ConnectValues::user},
     {"Connect", "Password", Cipher::Constant, &ConnectValues::password},
     {"Connect", "Database", Cipher::Constant, &ConnectValues::database},
@@ -100,6 +103,23 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error,
             return fail(
                 QStringLiteral("Port 1 ile 65535 arasında bir sayı olmalı: %1").arg(*port));
     }
+    ConnectValues checked = values;
+    if (checked.encryption) {
+        const QString level = checked.encryption->trimmed().toLower();
+        if (level != QLatin1String("off") && level != QLatin1String("request") &&
+            level != QLatin1String("require"))
+            return fail(QStringLiteral("Şifreleme off, request ya da require olmalı: %1")
+                            .arg(*checked.encryption));
+        checked.encryption = level;
+    } else if (read(connectSection, QStringLiteral("Encryption")).isEmpty() &&
+               read(connectSection, QStringLiteral("Host")).isEmpty()) {
+        // A new installation is encrypted from the start; an existing one keeps working as
+        // before (a missing setting means "request").
+        checked.encryption = QStringLiteral("require");
+    }
+    if (checked.caFile && !checked.caFile->trimmed().isEmpty() &&
+        !QFileInfo(QDir(m_programDir).absoluteFilePath(checked.caFile->trimmed())).isFile())
+        return fail(QStringLiteral("CA dosyası bulunamadı: %1").arg(*checked.caFile));
 
     const QString oldKey = read(buildSection, QStringLiteral("ProgramKey"));
     QString newKey = values.programKey ? values.programKey->trimmed() : oldKey;
@@ -116,7 +136,7 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error,
     for (const Entry &entry : entries) {
         const QString section = QLatin1String(entry.section);
         const QString key = QLatin1String(entry.key);
-        const std::optional<QString> &given = values.*entry.value;
+        const std::optional<QString> &given = checked.*entry.value;
         QString clear;
         if (given) {
             clear = given->trimmed();

@@ -18,6 +18,8 @@ struct ConnectValues
     std::optional<QString> orderDatabase;
     std::optional<QString> erpDatabase;
     std::optional<QString> odbcDriver;
+    std::optional<QString> encryption; // "off", "request" or "require"
+    std::optional<QString> caFile;     // CA certificate (PEM), relative to the program folder
     std::optional<QString> user;
     std::optional<QString> password;
     std::optional<QString> database;
@@ -26,7 +28,8 @@ struct ConnectValues
 
 // Writes Ayarlar.ini in a program folder: clear values go in enciphered exactly as the program
 // deciphers them (TProperties). A new program key re-enciphers the values already there; an
-// installation without a key gets a fresh random one.
+// installation without a key gets a fresh random one. A new installation (no server address
+// and no encryption setting in the file yet) gets Encryption=require unless told otherwise.
 class ConnectWriter
 {
 public:

@@ -33,6 +33,11 @@ const ValueOption valueOptions[] = {
      &ConnectValues::orderDatabase},
     {"erp-database", "Gömülü ERP veritabanı dosyası.", "dosya", &ConnectValues::erpDatabase},
     {"odbc-driver", "ODBC sürücüsünün adı.", "ad", &ConnectValues::odbcDriver},
+    {"encryption", "SQL Server bağlantısının şifrelenmesi: off, request ya da require.", "düzey",
+     &ConnectValues::encryption},
+    {"ca-file", "Sunucu sertifikasını imzalayan CA sertifikası (PEM); verilirse sertifika "
+                "denetlenir.",
+     "dosya", &ConnectValues::caFile},
     {"user", "Veritabanı kullanıcı adı.", "ad", &ConnectValues::user},
     {"database", "Sipariş veritabanının adı.", "ad", &ConnectValues::database},
     {"program-key", "Program anahtarı (20 karakter).", "anahtar", &ConnectValues::programKey},
