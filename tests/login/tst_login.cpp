@@ -13,6 +13,7 @@
 #include "core/login/kullanicigiristest.h"
 #include "core/login/runlogin.h"
 #include "core/login/terminalkimlik.h"
+#include "core/login/uzaktanyardim.h"
 #include "platform/db/dberror.h"
 #include "platform/db/embeddedhost.h"
 #include "platform/ui/preloader.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -106,6 +108,7 @@ private slots:
     void oldPasswordMovesToTheStore();
     void withoutStoreOnlyTheUserCodeIsRemembered();
     void failedLoginIsNotRemembered();
+    void remoteSupportOnlyFromTheProgramFolder();
     void oldPasswordThatStaysInTheFileIsNotUsed();
     void customerModeHidesLocalButUsesIt();
     void initialPasswordThroughRunLogin();
@@ -655,6 +658,32 @@ void TestLogin::failedLoginIsNotRemembered()
     login(*window, QStringLiteral("120.34.001"), QStringLiteral("bayi1"));
     QVERIFY(m_fixture->session().SessionOpen);
     QCOMPARE(store.secrets().value(key), QStringLiteral("bayi1"));
+}
+
+void TestLogin::remoteSupportOnlyFromTheProgramFolder()
+{
+    // A program of the support tool's name on the path is never started.
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    const auto tool = [](const QString &folder) {
+        QFile file(QDir(folder).filePath(uzaktanYardimProgrami()));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("#!/bin/sh\nexit 0\n");
+        file.close();
+        return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    QVERIFY(tool(elsewhere.path()));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(elsewhere.path()) + ':' + path);
+    setProgramDirectory(program.path());
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        setProgramDirectory(QString());
+    });
+    QVERIFY(!uzaktanYardimBaslat());
+    QVERIFY(tool(program.path()));
+    QVERIFY(uzaktanYardimBaslat());
 }
 
 void TestLogin::oldPasswordThatStaysInTheFileIsNotUsed()
