@@ -78,10 +78,10 @@ int main(int argc, char *argv[])
     toPdf(sampleStatement(50), dir.filePath(u"isinma.pdf"_qs)); // fonts loaded once
 
     const Timing small = median(sampleStatement(1000), dir.filePath(u"ekstre-1000.pdf"_qs));
-    const Timing large =
-        median(sampleStatement(10000), dir.filePath(u"ekstre-10000.pdf"_qs));
+    const Timing large = median(sampleStatement(10000), dir.filePath(u"ekstre-10000.pdf"_qs));
 
-    const Timing makbuz = median(makbuzRaporu(sampleReceipts(), 0, sampleFirm()), dir.filePath(u"makbuz.pdf"_qs));
+    const Timing makbuz =
+        median(makbuzRaporu(sampleReceipts(), 0, sampleFirm()), dir.filePath(u"makbuz.pdf"_qs));
 
     std::printf("rows_1000_ms: %.1f\n", small.total());
     std::printf("rows_1000_pages: %d\n", small.pages);

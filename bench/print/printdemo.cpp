@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
         if (argument.endsWith(u".png"_qs))
             output = argument;
     }
-    const print::Report report = statement ? sampleStatement(1000)
-                                           : makbuzRaporu(sampleReceipts(), 0, sampleFirm());
+    const print::Report report =
+        statement ? sampleStatement(1000) : makbuzRaporu(sampleReceipts(), 0, sampleFirm());
     print::ReportPreview preview(report);
     if (statement)
         preview.setCurrentPage(2);

@@ -92,16 +92,15 @@ print::Report makbuzRaporu(const db::ResultSet &rows, int row, const MakbuzFirma
     if (!firma.logo.isEmpty())
         band.add(Item::picture({0, 14, 28, 24}, firma.logo));
     band.add(Item::text({31, 14, 79, 6}, QStringLiteral("[FirmaUnvan]")).bold().size(11));
-    band.add(Item::text({31, 20, 79, 12}, QStringLiteral("[FirmaAdres]"))
-                 .size(8.5)
-                 .align(Qt::AlignTop));
+    band.add(
+        Item::text({31, 20, 79, 12}, QStringLiteral("[FirmaAdres]")).size(8.5).align(Qt::AlignTop));
     if (!firma.telefon.isEmpty())
         band.add(Item::text({31, 32, 79, 5}, QStringLiteral("Tel: [FirmaTelefon]")).size(8.5));
 
     // The payment at the upper right.
     band.add(Item::box({112, 14, 78, 24}).frame());
-    satir(band, 16, QStringLiteral("TARİH"), QStringLiteral("[ISLEMTARIHI|dd.MM.yyyy HH:mm]"),
-          114, 33, 39);
+    satir(band, 16, QStringLiteral("TARİH"), QStringLiteral("[ISLEMTARIHI|dd.MM.yyyy HH:mm]"), 114,
+          33, 39);
     satir(band, 23, QStringLiteral("İŞLEM NO"), QStringLiteral("[ISLEMNO]"), 114, 33, 39);
     satir(band, 30, QStringLiteral("PROVİZYON NO"), QStringLiteral("[ONAYKODU]"), 114, 33, 39);
 

@@ -19,13 +19,12 @@ namespace {
 db::ResultSet makbuzlar()
 {
     db::ResultSet rows({u"CARI_KOD"_qs, u"CARI_ISIM"_qs, u"ISLEMTARIHI"_qs, u"BANKAADI"_qs,
-                        u"TAKSITSAYISI"_qs, u"KARTUZERINDEKIISIM"_qs, u"KARTNO"_qs,
-                        u"ONAYKODU"_qs, u"IPADRES"_qs, u"TUTAR"_qs, u"ISLEMNO"_qs,
-                        u"KOMISYONLUTUTAR"_qs});
+                        u"TAKSITSAYISI"_qs, u"KARTUZERINDEKIISIM"_qs, u"KARTNO"_qs, u"ONAYKODU"_qs,
+                        u"IPADRES"_qs, u"TUTAR"_qs, u"ISLEMNO"_qs, u"KOMISYONLUTUTAR"_qs});
     rows.appendRow({u"120.34.001"_qs, u"ŞAHİN OTO YEDEK PARÇA LTD. ŞTİ."_qs,
                     QDateTime(QDate(2024, 5, 2), QTime(10, 15)), u"Ziraat Bankası"_qs, 1,
-                    u"AHMET ŞAHİN"_qs, u"4543 60** **** 1234"_qs, u"111111"_qs,
-                    u"10.0.0.1"_qs, 500.0, u"P-1"_qs, 510.0});
+                    u"AHMET ŞAHİN"_qs, u"4543 60** **** 1234"_qs, u"111111"_qs, u"10.0.0.1"_qs,
+                    500.0, u"P-1"_qs, 510.0});
     rows.appendRow({u"120.34.001"_qs, u"ŞAHİN OTO YEDEK PARÇA LTD. ŞTİ."_qs,
                     u"2024-05-03 16:42:09"_qs, u"Garanti BBVA"_qs, 3, u"AYŞE IŞIK ÇAĞLAR"_qs,
                     u"5571 13** **** 9876"_qs, u"A7K2Q9"_qs, u"85.105.33.2"_qs, 12345.67,

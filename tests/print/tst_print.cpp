@@ -36,8 +36,8 @@ db::ResultSet numberedRows(int rows, int perGroup = 1000000)
 Band pageFooter()
 {
     Band footer(6);
-    footer.add(Item::text({0, 0, 190, 6}, u"Sayfa [Page#] / [TotalPages#]"_qs)
-                   .align(Qt::AlignRight));
+    footer.add(
+        Item::text({0, 0, 190, 6}, u"Sayfa [Page#] / [TotalPages#]"_qs).align(Qt::AlignRight));
     return footer;
 }
 
@@ -58,8 +58,7 @@ Report listing(const db::ResultSet &rows)
     Band data(5);
     data.add(Item::text({0, 0, 30, 5}, u"[KOD]"_qs));
     data.add(Item::text({30, 0, 120, 5}, u"[frxListe.\"ADI\"]"_qs));
-    data.add(Item::text({150, 0, 40, 5}, u"[TUTAR]"_qs).format(u"%2.2n"_qs)
-                 .align(Qt::AlignRight));
+    data.add(Item::text({150, 0, 40, 5}, u"[TUTAR]"_qs).format(u"%2.2n"_qs).align(Qt::AlignRight));
     report.setMasterData(data);
     report.setPageFooter(pageFooter());
     return report;
@@ -78,7 +77,8 @@ int pageOf(const Document &document, const QString &text)
 const PageElement *textElement(const Document &document, int page, const QString &start)
 {
     for (const PageElement &e : document.pages.at(page).elements) {
-        if (e.kind == PageElement::Kind::Text && e.textLines(page + 1, 1).value(0).startsWith(start))
+        if (e.kind == PageElement::Kind::Text &&
+            e.textLines(page + 1, 1).value(0).startsWith(start))
             return &e;
     }
     return nullptr;
@@ -164,11 +164,10 @@ void TestPrint::formats_data()
                                << u"05.03.2024 14:30"_qs;
     QTest::newRow("time") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)))
                           << u"HH:mm:ss"_qs << u"09:05:07"_qs;
-    QTest::newRow("plain date and time")
-        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 30))) << QString()
-        << u"05.03.2024 14:30:00"_qs;
-    QTest::newRow("plain midnight") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0)))
-                                    << QString() << u"05.03.2024"_qs;
+    QTest::newRow("plain date and time") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 30)))
+                                         << QString() << u"05.03.2024 14:30:00"_qs;
+    QTest::newRow("plain midnight")
+        << QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))) << QString() << u"05.03.2024"_qs;
     QTest::newRow("plain number") << QVariant(1234.5) << QString() << u"1234,5"_qs;
     QTest::newRow("plain text") << QVariant(u"[x] \"y\""_qs) << QString() << u"[x] \"y\""_qs;
     QTest::newRow("null") << QVariant() << u"%2.2n"_qs << QString();
@@ -220,8 +219,8 @@ void TestPrint::valuesPrintAsStored()
     Band data(20);
     data.add(Item::text({0, 0, 190, 5}, u"[ADI]"_qs).wordWrap(false));
     data.add(Item::text({0, 5, 190, 5}, u"[not]"_qs).wordWrap(false));
-    data.add(Item::text({0, 10, 190, 5}, u"Kod: [CariKod] [Bilinmeyen] [Not|%2.2n]"_qs)
-                 .wordWrap(false));
+    data.add(
+        Item::text({0, 10, 190, 5}, u"Kod: [CariKod] [Bilinmeyen] [Not|%2.2n]"_qs).wordWrap(false));
     report.setMasterData(data);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Bilinmeyen"_qs));
@@ -317,6 +316,29 @@ void TestPrint::keepTogetherMovesGroup()
     const Document orphan = layoutReport(report);
     QCOMPARE(pageOf(orphan, u"Grup G1"_qs), 2);
     QCOMPARE(pageOf(orphan, u"K0001"_qs), 2);
+
+    // A data band kept together with its detail rows: 5 mm and three 5 mm details do not fit
+    // the 15 mm left under the title.
+    auto withDetails = [](bool keep) {
+        Report report = listing(numberedRows(3));
+        report.setReportTitle(Band(250));
+        db::ResultSet lines({u"KOD"_qs, u"SATIR"_qs});
+        for (int line = 1; line <= 3; ++line)
+            lines.appendRow({u"K0001"_qs, QStringLiteral("satır %1").arg(line)});
+        report.setDetail(lines, u"KOD"_qs, u"KOD"_qs);
+        Band detail(5);
+        detail.add(Item::text({10, 0, 100, 5}, u"[SATIR]"_qs));
+        report.setDetailData(detail);
+        Band master = *report.masterData();
+        report.setMasterData(master.keepTogether(keep));
+        return layoutReport(report);
+    };
+    const Document split = withDetails(false);
+    QCOMPARE(pageOf(split, u"K0001"_qs), 1);
+    QCOMPARE(pageOf(split, u"satır 3"_qs), 2);
+    const Document kept = withDetails(true);
+    QCOMPARE(pageOf(kept, u"K0001"_qs), 2);
+    QCOMPARE(pageOf(kept, u"satır 3"_qs), 2);
 }
 
 void TestPrint::grownTextPushesItemsAndSplitsOverPages()
@@ -482,8 +504,8 @@ void TestPrint::previewExportsPrintsAndSetsUpPage()
     QTest::mouseClick(button("btnSayfaAyarlari"), Qt::LeftButton);
     QCOMPARE(preview.document().layout.orientation(), QPageLayout::Landscape);
     QVERIFY(preview.pageCount() > 3);
-    QVERIFY(preview.findChild<QLabel *>(u"lblSayfaSayisi"_qs)->text()
-                == QStringLiteral("/ %1").arg(preview.pageCount()));
+    QVERIFY(preview.findChild<QLabel *>(u"lblSayfaSayisi"_qs)->text() ==
+            QStringLiteral("/ %1").arg(preview.pageCount()));
     QVERIFY(preview.exportPdf(dir.filePath(u"yatay.pdf"_qs)));
     const QSizeF landscape = pdfreader::pageSizeMm(dir.filePath(u"yatay.pdf"_qs));
     QVERIFY(qAbs(landscape.width() - 297) < 1 && qAbs(landscape.height() - 210) < 1);

@@ -133,7 +133,8 @@ public:
     // A data band: kept on one page with its detail rows when they fit on a page.
     // A group: the whole group (header, rows, footer) kept on one page when it fits.
     Band &keepTogether(bool on = true);
-    // Page header and footer: printed on the first or the last page too (default: yes).
+    // Page header and footer: printed on the first page too (default: yes). Page footer:
+    // printed on the last page too (default: yes).
     Band &printOnFirstPage(bool on);
     Band &printOnLastPage(bool on);
     // Starts a new page before the band (not before the first one on a page).

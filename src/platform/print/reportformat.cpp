@@ -81,8 +81,8 @@ QString convert(const Conversion &c, const QVariant &value)
             text = QString::number(v, 'E', c.precision >= 0 ? c.precision : 14);
             text.replace(u'.', DisplayFormat::decimalSeparator);
         } else { // g
-            text = c.precision > 0 ? QString::number(v, 'g', c.precision)
-                                   : DisplayFormat::general(v);
+            text =
+                c.precision > 0 ? QString::number(v, 'g', c.precision) : DisplayFormat::general(v);
             text.replace(u'.', DisplayFormat::decimalSeparator);
         }
     }

@@ -80,8 +80,8 @@ public:
 private:
     CompiledBand compile(const std::optional<Band> &band, CompiledText::Place place) const;
     Instance render(const CompiledBand &band, const RowScope &scope) const;
-    PageElement textElement(const CompiledItem &item, const QRectF &rect,
-                            const RowScope &scope, double *neededHeight) const;
+    PageElement textElement(const CompiledItem &item, const QRectF &rect, const RowScope &scope,
+                            double *neededHeight) const;
 
     void collectEntries();
     void add(const CompiledBand &band, const RowScope &scope, bool newPage = false);
@@ -137,8 +137,8 @@ CompiledBand Layout::compile(const std::optional<Band> &band, CompiledText::Plac
         compiled.itemsBottom = qMax(compiled.itemsBottom, item.rect().bottom());
         switch (item.kind()) {
         case Item::Kind::Text:
-            c.text = CompiledText(item.textTemplate(), item.valueFormat(), m_report, place,
-                                  m_printedAt);
+            c.text =
+                CompiledText(item.textTemplate(), item.valueFormat(), m_report, place, m_printedAt);
             c.measure = TextMeasure::forItem(item);
             break;
         case Item::Kind::Picture:
@@ -164,8 +164,8 @@ CompiledBand Layout::compile(const std::optional<Band> &band, CompiledText::Plac
     return compiled;
 }
 
-PageElement Layout::textElement(const CompiledItem &c, const QRectF &rect,
-                                const RowScope &scope, double *neededHeight) const
+PageElement Layout::textElement(const CompiledItem &c, const QRectF &rect, const RowScope &scope,
+                                double *neededHeight) const
 {
     const Item &item = *c.item;
     PageElement e;
@@ -183,8 +183,8 @@ PageElement Layout::textElement(const CompiledItem &c, const QRectF &rect,
         e.clip = true;
     } else {
         bool tooWide = false;
-        e.lines = c.measure->breakLines(c.text.text(m_report, scope), innerWidth, item.wraps(),
-                                        &tooWide);
+        e.lines =
+            c.measure->breakLines(c.text.text(m_report, scope), innerWidth, item.wraps(), &tooWide);
         e.clip = tooWide;
     }
     const double needed = e.lines.size() * e.lineHeight + 2 * e.padding;
@@ -232,8 +232,7 @@ Instance Layout::render(const CompiledBand &band, const RowScope &scope) const
             const QRectF r = band.items.at(i).item->rect();
             for (int m = 0; m < n; ++m) {
                 const int j = order.at(m);
-                if (grow.at(j) > 0 &&
-                    band.items.at(j).item->rect().bottom() <= r.top() + epsilon)
+                if (grow.at(j) > 0 && band.items.at(j).item->rect().bottom() <= r.top() + epsilon)
                     shift[i] = qMax(shift.at(i), shift.at(j) + grow.at(j));
             }
             bottom = qMax(bottom, r.bottom() + shift.at(i) + grow.at(i));
@@ -326,11 +325,11 @@ void Layout::collectEntries()
 {
     const auto &rows = m_report.masterRows();
     const int rowCount = rows ? rows->rowCount() : (m_master.band ? 1 : 0);
-    const RowScope whole{rowCount > 0 && rows ? rowCount - 1 : -1, -1, 0, 0,
-                         rows ? rowCount : 0};
+    const RowScope whole{rowCount > 0 && rows ? rowCount - 1 : -1, -1, 0, 0, rows ? rowCount : 0};
 
     if (m_title.band) {
-        m_titleInstance = render(m_title, {rows && rowCount > 0 ? 0 : -1, -1, 0, 0, whole.rangeEnd});
+        const int first = rows && rowCount > 0 ? 0 : -1;
+        m_titleInstance = render(m_title, {first, -1, 0, 0, whole.rangeEnd});
         m_hasTitle = true;
     }
 
@@ -367,7 +366,7 @@ void Layout::collectEntries()
         }
     }
 
-    QList<int> groupStart(levels, 0), groupEnd(levels, 0), groupFirstEntry(levels, -1);
+    QList<int> groupStart(levels, 0), groupFirstEntry(levels, -1);
     for (int r = 0; r < rowCount; ++r) {
         const int changed = levels ? firstChangedLevel(r) : 0;
         if (r > 0) {
@@ -384,7 +383,6 @@ void Layout::collectEntries()
             int end = r + 1;
             while (end < rowCount && firstChangedLevel(end) > k)
                 ++end;
-            groupEnd[k] = end;
             groupFirstEntry[k] = int(m_entries.size());
             const bool newPage = groups.at(k).startNewPage && r > 0;
             if (m_groupHeaders.at(k).band) {
@@ -402,8 +400,7 @@ void Layout::collectEntries()
             m_pendingNewPage = false;
         }
         if (masterLinkColumn >= 0) {
-            const QList<int> linked =
-                details.value(rows->value(r, masterLinkColumn).toString());
+            const QList<int> linked = details.value(rows->value(r, masterLinkColumn).toString());
             for (int n = 0; n < linked.size(); ++n)
                 add(m_detail, {r, linked.at(n), n + 1, 0, rowCount});
         }
@@ -556,8 +553,7 @@ void Layout::newPage(int row)
 
 void Layout::place(Instance instance)
 {
-    const double limit =
-        m_contentHeight - (m_pageFooter.band ? m_pageFooter.band->height() : 0.0);
+    const double limit = m_contentHeight - (m_pageFooter.band ? m_pageFooter.band->height() : 0.0);
     for (;;) {
         const double available = limit - m_y;
         const bool pageHasContent = m_y > m_contentStart + epsilon;
@@ -591,8 +587,7 @@ void Layout::paginate()
     QList<double> before(count + 1, 0.0); // heights of the entries before each one
     for (int i = 0; i < count; ++i)
         before[i + 1] = before.at(i) + m_entries.at(i).instance.height;
-    const double limit =
-        m_contentHeight - (m_pageFooter.band ? m_pageFooter.band->height() : 0.0);
+    const double limit = m_contentHeight - (m_pageFooter.band ? m_pageFooter.band->height() : 0.0);
 
     newPage(count > 0 ? m_entries.first().instance.row : -1);
     for (int i = 0; i < count; ++i) {

@@ -109,8 +109,7 @@ void PagePainter::paintText(const PageElement &e, int pageNumber, int pageCount)
         if (lines.at(i).isEmpty())
             continue;
         const QRectF line(left, top + i * e.lineHeight, width, e.lineHeight);
-        m_painter.drawText(px(line), horizontal | Qt::AlignVCenter | Qt::TextDontClip,
-                           lines.at(i));
+        m_painter.drawText(px(line), horizontal | Qt::AlignVCenter | Qt::TextDontClip, lines.at(i));
     }
     if (e.clip)
         m_painter.restore();
@@ -125,8 +124,8 @@ void PagePainter::paintPicture(const PageElement &e)
         if (size.isEmpty())
             size = r.size();
         size.scale(r.size(), Qt::KeepAspectRatio);
-        renderer.render(&m_painter, QRectF(r.center() - QPointF(size.width(), size.height()) / 2,
-                                           size));
+        renderer.render(&m_painter,
+                        QRectF(r.center() - QPointF(size.width(), size.height()) / 2, size));
         return;
     }
     QSizeF size = e.image.size();
@@ -189,22 +188,21 @@ bool writePdf(const Document &document, const QString &fileName, QString *error)
     writer.setResolution(1200);
     writer.setTitle(document.name);
     writer.setCreator(QStringLiteral("Orvendo"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    const auto failed = [&] {
         if (error)
             *error = QStringLiteral("%1 dosyası yazılamadı.").arg(QFileInfo(fileName).fileName());
         return false;
-    }
+    };
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return failed();
     QList<int> pages;
     for (int page = 0; page < document.pageCount(); ++page)
         pages.append(page);
     paintAll(painter, document, pages, writer.resolution() / 25.4,
              [&writer] { return writer.newPage(); });
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("%1 dosyası yazılamadı.").arg(QFileInfo(fileName).fileName());
-        return false;
-    }
+    if (!painter.end())
+        return failed();
     return true;
 }
 

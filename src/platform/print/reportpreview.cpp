@@ -41,8 +41,7 @@ class ProgramDialogs : public PreviewDialogs
 public:
     QString pdfFileName(QWidget *parent, const QString &suggested) override
     {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF Olarak Kaydet"),
-                                            suggested,
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("PDF Olarak Kaydet"), suggested,
                                             QStringLiteral("PDF Dosyası (*.pdf)"));
     }
     bool choosePrinter(QWidget *parent, QPrinter *printer) override
@@ -119,9 +118,8 @@ ReportPreview::ReportPreview(const Report &report, QWidget *parent)
 {
     initPrintResources();
     setObjectName(QStringLiteral("frmOnizleme"));
-    setWindowTitle(report.name().isEmpty()
-                       ? QStringLiteral("Önizleme")
-                       : QStringLiteral("Önizleme - %1").arg(report.name()));
+    setWindowTitle(report.name().isEmpty() ? QStringLiteral("Önizleme")
+                                           : QStringLiteral("Önizleme - %1").arg(report.name()));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     buildUi();
     m_document = layoutReport(m_report);
@@ -156,9 +154,9 @@ void ReportPreview::buildUi()
     auto *bar = new QHBoxLayout;
     bar->setSpacing(4);
 
-    auto *btnYazdir = addButton(QStringLiteral("btnYazdir"), QStringLiteral("Yazdır"),
-                                QStringLiteral("Yazdır (Ctrl+P)"),
-                                QIcon(QStringLiteral(":/print/yazdir.svg")));
+    auto *btnYazdir =
+        addButton(QStringLiteral("btnYazdir"), QStringLiteral("Yazdır"),
+                  QStringLiteral("Yazdır (Ctrl+P)"), QIcon(QStringLiteral(":/print/yazdir.svg")));
     auto *btnPdf = addButton(QStringLiteral("btnPdf"), QStringLiteral("PDF"),
                              QStringLiteral("PDF olarak kaydet"),
                              s->standardIcon(QStyle::SP_DialogSaveButton));
@@ -200,12 +198,11 @@ void ReportPreview::buildUi()
     bar->addWidget(btnYakinlastir);
     bar->addSpacing(16);
 
-    m_btnIlkSayfa = addButton(QStringLiteral("btnIlkSayfa"), QString(),
-                              QStringLiteral("İlk Sayfa"),
+    m_btnIlkSayfa = addButton(QStringLiteral("btnIlkSayfa"), QString(), QStringLiteral("İlk Sayfa"),
                               s->standardIcon(QStyle::SP_MediaSkipBackward));
-    m_btnOncekiSayfa = addButton(QStringLiteral("btnOncekiSayfa"), QString(),
-                                 QStringLiteral("Önceki Sayfa"),
-                                 s->standardIcon(QStyle::SP_MediaSeekBackward));
+    m_btnOncekiSayfa =
+        addButton(QStringLiteral("btnOncekiSayfa"), QString(), QStringLiteral("Önceki Sayfa"),
+                  s->standardIcon(QStyle::SP_MediaSeekBackward));
     m_edtSayfa = new QSpinBox(this);
     m_edtSayfa->setObjectName(QStringLiteral("edtSayfa"));
     m_edtSayfa->setToolTip(QStringLiteral("Sayfa"));
@@ -214,11 +211,10 @@ void ReportPreview::buildUi()
     m_edtSayfa->setKeyboardTracking(false);
     m_lblSayfaSayisi = new QLabel(this);
     m_lblSayfaSayisi->setObjectName(QStringLiteral("lblSayfaSayisi"));
-    m_btnSonrakiSayfa = addButton(QStringLiteral("btnSonrakiSayfa"), QString(),
-                                  QStringLiteral("Sonraki Sayfa"),
-                                  s->standardIcon(QStyle::SP_MediaSeekForward));
-    m_btnSonSayfa = addButton(QStringLiteral("btnSonSayfa"), QString(),
-                              QStringLiteral("Son Sayfa"),
+    m_btnSonrakiSayfa =
+        addButton(QStringLiteral("btnSonrakiSayfa"), QString(), QStringLiteral("Sonraki Sayfa"),
+                  s->standardIcon(QStyle::SP_MediaSeekForward));
+    m_btnSonSayfa = addButton(QStringLiteral("btnSonSayfa"), QString(), QStringLiteral("Son Sayfa"),
                               s->standardIcon(QStyle::SP_MediaSkipForward));
     connect(m_btnIlkSayfa, &QToolButton::clicked, this, &ReportPreview::firstPage);
     connect(m_btnOncekiSayfa, &QToolButton::clicked, this, &ReportPreview::previousPage);
@@ -267,9 +263,9 @@ double ReportPreview::zoomPercent() const
         return m_percent;
     const QSizeF pageMm = m_document.pageSizeMm();
     const double pixelsPerMm = logicalDpiX() / 25.4;
-    const QSize area = m_scroll->maximumViewportSize() -
-                       QSize(2 * pageMargin + m_scroll->verticalScrollBar()->sizeHint().width(),
-                             2 * pageMargin);
+    const QSize area =
+        m_scroll->maximumViewportSize() -
+        QSize(2 * pageMargin + m_scroll->verticalScrollBar()->sizeHint().width(), 2 * pageMargin);
     const double width = area.width() / (pageMm.width() * pixelsPerMm);
     if (m_zoomMode == ZoomMode::PageWidth)
         return qMax(10.0, width * 100);
@@ -437,8 +433,7 @@ void ReportPreview::savePdf()
 {
     QString base = m_report.name().isEmpty() ? QStringLiteral("Rapor") : m_report.name();
     base.replace(u'/', u'-');
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString chosen =
         dialogs().pdfFileName(this, QDir(folder).filePath(base + QLatin1String(".pdf")));
     if (!chosen.isEmpty())

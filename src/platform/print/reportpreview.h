@@ -71,8 +71,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QToolButton *addButton(const QString &objectName, const QString &text,
-                           const QString &toolTip, const QIcon &icon);
+    QToolButton *addButton(const QString &objectName, const QString &text, const QString &toolTip,
+                           const QIcon &icon);
     void buildUi();
     void relayout();
     void refresh();

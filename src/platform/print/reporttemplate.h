@@ -24,8 +24,8 @@ public:
     enum class Place { Master, Detail }; // a detail band also sees its detail row
 
     CompiledText() = default;
-    CompiledText(const QString &text, const QString &itemFormat, const Report &report,
-                 Place place, const QDateTime &printedAt);
+    CompiledText(const QString &text, const QString &itemFormat, const Report &report, Place place,
+                 const QDateTime &printedAt);
 
     bool hasPageReference() const { return m_pageReference; }
     bool isConstant() const { return m_constant; }
