@@ -7,6 +7,7 @@
 #include "platform/print/reportpreview.h"
 #include "platform/ui/recordingpresenter.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -123,6 +124,7 @@ private slots:
     void formats();
     void threePagesNumbered();
     void valuesPrintAsStored();
+    void picturesAndEmptyReports();
     void groupsAndDetails();
     void keepTogetherMovesGroup();
     void grownTextPushesItemsAndSplitsOverPages();
@@ -221,6 +223,7 @@ void TestPrint::valuesPrintAsStored()
     data.add(Item::text({0, 5, 190, 5}, u"[not]"_qs).wordWrap(false));
     data.add(
         Item::text({0, 10, 190, 5}, u"Kod: [CariKod] [Bilinmeyen] [Not|%2.2n]"_qs).wordWrap(false));
+    data.add(Item::text({0, 15, 190, 5}, u"[Date|dd.MM.yyyy] [eksik"_qs));
     report.setMasterData(data);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Bilinmeyen"_qs));
@@ -229,6 +232,46 @@ void TestPrint::valuesPrintAsStored()
     QCOMPARE(texts.value(0), tricky);
     QCOMPARE(texts.value(1), tricky);
     QCOMPARE(texts.value(2), u"Kod: 120.34.001 [Bilinmeyen] "_qs + tricky);
+    QCOMPARE(texts.value(3), QDate::currentDate().toString(u"dd.MM.yyyy"_qs) + u" [eksik"_qs);
+}
+
+void TestPrint::picturesAndEmptyReports()
+{
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    db::ResultSet rows({u"RESIM"_qs});
+    rows.appendRow({png});
+    rows.appendRow({QByteArray("bozuk veri")});
+    rows.appendRow({QVariant()});
+    Report report;
+    report.setData(rows);
+    Band data(20);
+    data.add(Item::pictureField({0, 0, 40, 20}, u"RESIM"_qs));
+    report.setMasterData(data);
+    const Document document = layoutReport(report);
+    QList<const PageElement *> pictures;
+    for (const PageElement &e : document.pages.at(0).elements) {
+        if (e.kind == PageElement::Kind::Picture)
+            pictures.append(&e);
+    }
+    QCOMPARE(pictures.size(), 1); // the unreadable and the empty picture print nothing
+    QCOMPARE(pictures.first()->image.size(), QSize(40, 20));
+    QCOMPARE(pictures.first()->rect, QRectF(10, 10, 40, 20));
+
+    // Nothing to print is one empty page, in the preview and in a PDF.
+    const Document empty = layoutReport(Report());
+    QCOMPARE(empty.pageCount(), 1);
+    QVERIFY(empty.pageTexts(0).isEmpty());
+    ReportPreview preview{Report()};
+    QCOMPARE(preview.pageCount(), 1);
+    QVERIFY(!preview.pageImage().isNull());
+    QTemporaryDir dir;
+    QVERIFY(writePdf(empty, dir.filePath(u"bos.pdf"_qs)));
+    QCOMPARE(pdfreader::info(dir.filePath(u"bos.pdf"_qs)).value(u"Pages"_qs), u"1"_qs);
 }
 
 void TestPrint::groupsAndDetails()

@@ -209,6 +209,7 @@ void ReportPreview::buildUi()
     m_edtSayfa->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_edtSayfa->setAlignment(Qt::AlignRight);
     m_edtSayfa->setKeyboardTracking(false);
+    m_edtSayfa->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     m_lblSayfaSayisi = new QLabel(this);
     m_lblSayfaSayisi->setObjectName(QStringLiteral("lblSayfaSayisi"));
     m_btnSonrakiSayfa =
