@@ -71,7 +71,6 @@ public:
         const QPageLayout &layout = report.pageLayout();
         const QRectF paint = layout.paintRect(QPageLayout::Millimeter);
         m_origin = paint.topLeft();
-        m_contentWidth = paint.width();
         m_contentHeight = paint.height();
     }
 
@@ -98,7 +97,6 @@ private:
     const Report &m_report;
     QDateTime m_printedAt;
     QPointF m_origin;
-    double m_contentWidth = 0;
     double m_contentHeight = 0;
 
     CompiledBand m_title, m_pageHeader, m_columnHeader, m_master, m_detail, m_masterFooter,
