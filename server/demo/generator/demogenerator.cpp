@@ -2,6 +2,7 @@
 
 #include "bulkinsert.h"
 #include "democontext.h"
+#include "demopictures.h"
 
 #include "server/src/functions.h"
 #include "server/src/schema.h"
@@ -121,10 +122,12 @@ DemoSummary writeDatabases(const DemoOptions &options)
     return summary;
 }
 
+// What an ini file already holds and setSection keeps: nothing, the whole section, its keys.
+enum class Keep { Nothing, Section, Keys };
+
 // Sets keys of one section in the lines of an ini file, keeping every other line as it is.
-// With onlyNew, a section that is already there is left alone.
 void setSection(QList<QByteArray> &lines, const QByteArray &section,
-                const QList<QPair<QByteArray, QByteArray>> &values, bool onlyNew)
+                QList<QPair<QByteArray, QByteArray>> values, Keep keep)
 {
     // Find the section, drop the keys we write, and put them right after the section header.
     int header = -1;
@@ -140,7 +143,7 @@ void setSection(QList<QByteArray> &lines, const QByteArray &section,
                 header = i;
         }
     }
-    if (header >= 0 && onlyNew)
+    if (header >= 0 && keep == Keep::Section)
         return;
     if (header < 0) {
         if (!lines.isEmpty())
@@ -151,11 +154,14 @@ void setSection(QList<QByteArray> &lines, const QByteArray &section,
     }
     for (int i = end - 1; i > header; --i) {
         const QByteArray key = lines.at(i).split('=').first().trimmed().toLower();
-        for (const auto &[name, value] : values) {
-            if (key == name.toLower()) {
+        for (int v = 0; v < values.size(); ++v) {
+            if (key != values.at(v).first.toLower())
+                continue;
+            if (keep == Keep::Keys)
+                values.removeAt(v);
+            else
                 lines.removeAt(i);
-                break;
-            }
+            break;
         }
     }
     int at = header + 1;
@@ -169,7 +175,7 @@ struct SectionUpdate
 {
     QByteArray section;
     SectionValues values;
-    bool onlyNew = false;
+    Keep keep = Keep::Nothing;
 };
 
 // Sets keys of sections of an ini file, keeping every other line as it is: read, changed and
@@ -197,7 +203,7 @@ void updateIni(const QString &iniFile, const QList<SectionUpdate> &updates)
         }
     }
     for (const SectionUpdate &update : updates)
-        setSection(lines, update.section, update.values, update.onlyNew);
+        setSection(lines, update.section, update.values, update.keep);
     QByteArray bytes;
     for (const QByteArray &line : std::as_const(lines))
         bytes += line + "\r\n";
@@ -212,12 +218,33 @@ SectionUpdate connectUpdate(const QString &orderFile, const QString &erpFile)
             {{"Engine", "Embedded"},
              {"OrderDatabase", orderFile.toUtf8()},
              {"ErpDatabase", erpFile.toUtf8()}},
-            false};
+            Keep::Nothing};
 }
 
 SectionUpdate terminalUpdate()
 {
-    return {"Terminal", {{"GirisSekli", "1"}, {"TerminalNo", "1"}}, true};
+    return {"Terminal", {{"GirisSekli", "1"}, {"TerminalNo", "1"}}, Keep::Section};
+}
+
+// The demo distributor as printed on the credit-card receipt, with its logo beside the file
+// (written here when missing). What an installation set is kept.
+SectionUpdate buildUpdate(const QString &iniFile)
+{
+    const QString logo = QFileInfo(iniFile).dir().filePath(QStringLiteral("firma-logo.svg"));
+    if (!QFileInfo::exists(logo)) {
+        QSaveFile file(logo);
+        const QByteArray svg = demoLogoSvg();
+        if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
+            throw db::DbError(QStringLiteral("Logo dosyası yazılamadı: %1").arg(logo));
+    }
+    return {"Build",
+            {{"FirmaUnvan", QStringLiteral("KESTRAVA OTOMOTİV").toUtf8()},
+             {"FirmaAdres", QStringLiteral("Atatürk Sanayi Sitesi 4. Cadde No: 12, "
+                                           "34490 Başakşehir / İSTANBUL")
+                                .toUtf8()},
+             {"FirmaTelefon", "0212 555 01 23"},
+             {"FirmaLogo", "firma-logo.svg"}},
+            Keep::Keys};
 }
 
 } // namespace
@@ -281,9 +308,15 @@ void writeTerminalSection(const QString &iniFile)
     updateIni(iniFile, {terminalUpdate()});
 }
 
+void writeBuildSection(const QString &iniFile)
+{
+    updateIni(iniFile, {buildUpdate(iniFile)});
+}
+
 void writeDemoIni(const QString &iniFile, const QString &orderFile, const QString &erpFile)
 {
-    updateIni(iniFile, {connectUpdate(orderFile, erpFile), terminalUpdate()});
+    updateIni(iniFile,
+              {connectUpdate(orderFile, erpFile), terminalUpdate(), buildUpdate(iniFile)});
 }
 
 } // namespace server::demo

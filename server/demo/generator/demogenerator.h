@@ -64,7 +64,11 @@ void writeConnectSection(const QString &iniFile, const QString &orderFile, const
 // Adds the terminal identity of a customer terminal (section [Terminal]: GirisSekli=1,
 // TerminalNo=1) when the file has none; an installation's own identity is kept.
 void writeTerminalSection(const QString &iniFile);
-// Both of the above in one atomic write. Every writer of Ayarlar.ini holds the lock file
+// Adds the demo distributor's title, address, telephone and logo (section [Build]: FirmaUnvan,
+// FirmaAdres, FirmaTelefon, FirmaLogo, the logo file beside the ini file) where they are
+// missing.
+void writeBuildSection(const QString &iniFile);
+// All three of the above in one atomic write. Every writer of Ayarlar.ini holds the lock file
 // "<file>.lock" around its read-modify-write; a failed write leaves the old file whole.
 void writeDemoIni(const QString &iniFile, const QString &orderFile, const QString &erpFile);
 
