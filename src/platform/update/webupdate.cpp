@@ -88,7 +88,11 @@ WebUpdate::WebUpdate(QObject *parent)
     });
 }
 
-WebUpdate::~WebUpdate() = default;
+WebUpdate::~WebUpdate()
+{
+    if (m_verifier.joinable())
+        m_verifier.join();
+}
 
 QByteArray WebUpdate::compiledKey()
 {
@@ -266,8 +270,20 @@ void WebUpdate::packageArrived(const TransferResult &transfer)
         return;
     }
     emit downloadProgress(m_offer.size, m_offer.size);
-    QString reason;
-    finishDownload(verifyAndUnpack(&reason), false, reason);
+    // The offer, the folder and the key stay as they are while this step is busy.
+    m_step = Step::Verifying;
+    m_verifier = std::thread([this] {
+        QString reason;
+        const bool ok = verifyAndUnpack(&reason);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ok, reason] {
+                m_verifier.join();
+                m_step = Step::Idle;
+                finishDownload(ok, false, reason);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool WebUpdate::verifyAndUnpack(QString *reason)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QTemporaryDir;
 
@@ -114,7 +115,7 @@ private:
     bool verifyAndUnpack(QString *reason);
     void finishDownload(bool ok, bool cancelled, const QString &reason = QString());
 
-    enum class Step { Idle, Checking, Signature, Package };
+    enum class Step { Idle, Checking, Signature, Package, Verifying };
 
     WebUpdateConfig m_config;
     QByteArray m_trustedKey;
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_staging;
     bool m_staged = false;
     std::function<bool(const UpdaterLaunch &)> m_launcher;
+    std::thread m_verifier; // hashing, checking and unpacking, away from the window thread
 };
 
 } // namespace update
