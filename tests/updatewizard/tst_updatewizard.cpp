@@ -144,6 +144,8 @@ private slots:
     void badAddressShownAtStart();
     void versionSetting_data();
     void versionSetting();
+    void wizardStates_data();
+    void wizardStates();
 
 private:
     // The update server's settings as orvendo-config writes them, and program files in the
@@ -461,6 +463,73 @@ void TestUpdateWizard::versionSetting()
     QVERIFY(f.programEnded());
     QVERIFY(!f.startupFinished());
     QVERIFY(!f.session().SessionOpen);
+}
+
+void TestUpdateWizard::wizardStates_data()
+{
+    QTest::addColumn<QString>("served"); // "down": the server is gone
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("no connection")
+        << "down" << "lblDurum" << "Sunucu veya güncelleme bağlantısı kurulamadı"
+        << QStringList{"btnBaslat", "btnCikis"};
+    QTest::newRow("nothing on the server") << "" << "lblBaslik"
+                                           << "Sunucu da hiç bir güncelleme bulunamadı.."
+                                           << QStringList{"btnCikis"};
+    QTest::newRow("no new version") << "1.0.0.1" << "lblBaslik" << "Yeni sürüm mevcut değil."
+                                    << QStringList{"btnCikis"};
+    QTest::newRow("no files") << "1.0.0.3" << "lblBaslik"
+                              << "Güncelleştirme için dosya bulunamadı."
+                              << QStringList{"btnCikis"};
+}
+
+void TestUpdateWizard::wizardStates()
+{
+    QFETCH(QString, served);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, buttons);
+    if (!served.isEmpty() && served != QLatin1String("down"))
+        testdata::serveControl(*m_server, served);
+    WebUpdate kit;
+    update::WebUpdateConfig config;
+    config.address = m_server->address();
+    config.caFile = testdata::caFile();
+    config.build = testdata::build;
+    config.programDir = m_fixture->dir();
+    config.currentVersion = testdata::running;
+    kit.configure(config);
+    if (served == QLatin1String("down"))
+        m_server->close();
+
+    TfrmUpdateWizard wizard(kit);
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Program Güncelleme"));
+    QCOMPARE(wizard.objectName(), QStringLiteral("WebUpdateWizard"));
+    QCOMPARE(text(&wizard, "lblHosgeldin"),
+             QStringLiteral("Mevcut uygulama güncelleştirmelerini\n kontrol etmek için Başlat'a basın"));
+    wizard.show();
+    QTRY_COMPARE_WITH_TIMEOUT(text(&wizard, label.toLatin1().constData()), shown, 20000);
+    QStringList visible;
+    for (QPushButton *b : wizard.findChildren<QPushButton *>()) {
+        if (b->isVisible())
+            visible << b->objectName();
+    }
+    visible.sort();
+    QCOMPARE(visible, buttons);
+    if (served == QLatin1String("down")) {
+        // "Başlat" tries again.
+        testdata::serveControl(*m_server, testdata::running);
+        QVERIFY(m_server->listen());
+        kit.configure([&] {
+            update::WebUpdateConfig again = config;
+            again.address = m_server->address();
+            return again;
+        }());
+        QTest::mouseClick(button(&wizard, "btnBaslat"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(text(&wizard, "lblBaslik"), QStringLiteral("Yeni sürüm mevcut değil."),
+                                  20000);
+    }
 }
 
 QTEST_MAIN(TestUpdateWizard)
