@@ -51,7 +51,7 @@ QList<GridColumn> siparisOnayKolonlari()
         GridColumn::text(ad(g, "PlasiyerKodu"), QStringLiteral("PLASIYER_KODU"),
                          QStringLiteral("Plasiyer Kodu"), 85),
         GridColumn::text(ad(g, "MuhasebeOnay"), QStringLiteral("muhasebe_onay"),
-                         QStringLiteral("Muhasebe Onay"), 95),
+                         QStringLiteral("Muhasebe Onay"), 110),
         GridColumn::text(ad(g, "CariIsim"), QStringLiteral("cari_isim"),
                          QStringLiteral("Cari İsim"), 230),
         GridColumn::money(ad(g, "Tutar"), QStringLiteral("genel_toplam"), QStringLiteral("Tutar"),
@@ -78,13 +78,13 @@ QList<GridColumn> siparisListesiKolonlari(const QString &grid, bool aktarilan)
     };
     if (aktarilan) {
         columns << GridColumn::text(ad(g, "EntegreNo"), QStringLiteral("entegre_no"),
-                                    QStringLiteral("Entegre No"), 120)
+                                    QStringLiteral("Entegre No"), 140)
                 << GridColumn::text(ad(g, "Onaylayan"), QStringLiteral("onaylayan"),
                                     QStringLiteral("Onaylayan"), 85)
                 << GridColumn::text(ad(g, "Aktaran"), QStringLiteral("AKTARAN"),
                                     QStringLiteral("Aktaran"), 85)
                 << GridColumn::dateTime(ad(g, "AktarimTarihi"), QStringLiteral("onay_tarih"),
-                                        QStringLiteral("Aktarım Tarihi"), 125);
+                                        QStringLiteral("Aktarım Tarihi"), 140);
     }
     columns << GridColumn::money(ad(g, "GenelToplam"), QStringLiteral("genel_toplam"),
                                  QStringLiteral("Genel Toplam"), para, 100)
@@ -107,7 +107,7 @@ QList<GridColumn> siparisSatirKolonlari(const QString &grid, bool aktarilan)
         GridColumn::text(ad(g, "StokKodu"), QStringLiteral("stok_kodu"),
                          QStringLiteral("Stok Kodu"), 110),
         GridColumn::text(ad(g, "StokAdi"), QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"),
-                         220),
+                         250),
         GridColumn::text(ad(g, "UreticiKodu"), QStringLiteral("URETICI_KODU"),
                          QStringLiteral("Üretici Kodu"), 110),
     };
