@@ -72,6 +72,7 @@ int main(int argc, char **argv)
         // Orders of every account over five years, oldest first; every n-th one still waits.
         db::Connection db(demo.connectionSettings());
         db.open();
+        db.setDefaultTimeout(600);
         db.beginTransaction();
         db.execute(QStringLiteral("DELETE FROM tb_siparis"));
         db.execute(
@@ -114,6 +115,8 @@ int main(int argc, char **argv)
     user.KullaniciTipi = 2;
     window.session().SessionOpen = true;
     TSiparisOnaySayfasi &page = siparisOnaySayfasi(window);
+    for (QCheckBox *box : {page.chkSes(), page.chkMesaj(), page.chkKilit()})
+        box->setChecked(true);
     // The minute's refresh in the background: the list is not in view, sound and alert called.
     int alerts = 0;
     page.sesCal = [] {};

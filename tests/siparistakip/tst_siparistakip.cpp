@@ -167,7 +167,10 @@ void tst_SiparisTakip::pendingAndTransferredLists()
                                     "Aktarım Tarihi", "Genel Toplam", "Mesaj", "Yanıt"}));
     QCOMPARE(orders.value(0, QStringLiteral("entegre_no")).toString().isEmpty(), false);
 
-    // The lines of the current order under it, by product name, amounts as ",0.00;-,0.00".
+    // The lines of the current order in the linked grid under it (the export writes them under
+    // their order), by product name, amounts as ",0.00;-,0.00".
+    QCOMPARE(aktarilan.grid()->detailGrid(), aktarilan.detayGrid());
+    QCOMPARE(orders.detailCaption(), QStringLiteral("Stok Bilgileri"));
     GridModel &lines = *aktarilan.detayGrid()->gridModel();
     QCOMPARE(lines.rowCount(), 4);
     const QStringList names = sutun(lines, QStringLiteral("stok_adi"));
