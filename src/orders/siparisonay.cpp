@@ -131,6 +131,12 @@ int TSiparisOnaySayfasi::aktifSatir() const
     return m_grid->currentDataRow();
 }
 
+QVariant TSiparisOnaySayfasi::aktifDeger(const char *field) const
+{
+    const GridModel *model = m_grid->gridModel();
+    return model->dataValue(aktifSatir(), model->fieldIndex(QLatin1String(field)));
+}
+
 void TSiparisOnaySayfasi::siparisNoyaDon(int siparisNo)
 {
     GridModel *model = m_grid->gridModel();
@@ -150,12 +156,8 @@ void TSiparisOnaySayfasi::Ac()
     TDataListeModul *dm = m_window.dataModule();
     if (!dm || !m_window.session().SessionOpen)
         return;
-    GridModel *model = m_grid->gridModel();
-    const int row = aktifSatir();
-    const int onceki =
-        row >= 0 ? model->dataValue(row, model->fieldIndex(QStringLiteral("siparis_no"))).toInt()
-                 : 0;
-    model->clear();
+    const int onceki = aktifDeger("siparis_no").toInt();
+    m_grid->gridModel()->clear();
     const QVariant kilit = m_chkKilit->isChecked() ? QVariant(QStringLiteral("H"))
                                                    : QVariant(QMetaType::fromType<QString>());
     m_grid->setResultSet(sifresiz(dm->dbSirket().query(
@@ -207,17 +209,13 @@ void TSiparisOnaySayfasi::tmrSiparisOnayTimer()
 
 void TSiparisOnaySayfasi::SiparisAc()
 {
-    const int row = aktifSatir();
-    GridModel *model = m_grid->gridModel();
-    if (!m_window.session().SessionOpen || model->rowCount() == 0 || row < 0)
+    if (!m_window.session().SessionOpen || aktifSatir() < 0)
         return;
-    const QVariant kilitli = model->dataValue(row, model->fieldIndex(QStringLiteral("kilitli")));
-    if (!siparisAcilabilir(kilitli)) {
+    if (!siparisAcilabilir(aktifDeger("kilitli"))) {
         ShowUyari(QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."), 1);
         return;
     }
-    const int siparisNo =
-        model->dataValue(row, model->fieldIndex(QStringLiteral("siparis_no"))).toInt();
+    const int siparisNo = aktifDeger("siparis_no").toInt();
     {
         // The detail window dims the main window itself: the modal hooks rest meanwhile.
         const bool hooks = m_window.modalHooks();
@@ -232,19 +230,14 @@ void TSiparisOnaySayfasi::SiparisAc()
 void TSiparisOnaySayfasi::KilitleAc()
 {
     TDataListeModul *dm = m_window.dataModule();
-    const int row = aktifSatir();
-    GridModel *model = m_grid->gridModel();
-    if (!dm || !m_window.session().SessionOpen || model->rowCount() == 0 || row < 0)
+    if (!dm || !m_window.session().SessionOpen || aktifSatir() < 0)
         return;
-    const auto value = [model, row](const char *field) {
-        return model->dataValue(row, model->fieldIndex(QLatin1String(field)));
-    };
     const TProgramUser &user = *m_window.session().ProgramUser;
     const QString kullanici = user.KullaniciKodu.isEmpty() ? user.sessionCode()
                                                            : user.KullaniciKodu;
-    TfrmSiparisKilit dialog(dm->dbSirket(), kullanici, value("kilitli"),
-                            value("siparis_no").toInt(), value("KILIT_ACIKLAMA").toString(),
-                            &m_window);
+    TfrmSiparisKilit dialog(dm->dbSirket(), kullanici, aktifDeger("kilitli"),
+                            aktifDeger("siparis_no").toInt(),
+                            aktifDeger("KILIT_ACIKLAMA").toString(), &m_window);
     dialog.exec();
     // Whatever happened, the list shows the orders as they are stored now.
     Ac();

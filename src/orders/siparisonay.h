@@ -58,6 +58,8 @@ private:
     void setupUi();
     // The current row's data row; -1 when the list has no current row.
     int aktifSatir() const;
+    // A field of the current row; null when there is no current row.
+    QVariant aktifDeger(const char *field) const;
     void siparisNoyaDon(int siparisNo);
 
     TfrmListeMain &m_window;
