@@ -10,6 +10,7 @@
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
 #include "orders/siparisoturum.h"
+#include "orders/siparistakipbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
 #include "support/kucukpencereler.h"
@@ -35,6 +36,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisTakipBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);
