@@ -9,6 +9,7 @@
 #include "messaging/mesajoturum.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
+#include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
@@ -35,6 +36,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisIrsaliyeBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);
