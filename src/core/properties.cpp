@@ -32,6 +32,8 @@ TProperties::TProperties(const QString &programDir)
     NetsisVtKullanici =
         IniOku(iniFile(), buildSection, QStringLiteral("NetsisVtKullanici"), NetsisVtKullanici);
     NetsisVtSifre = readBuild(QStringLiteral("NetsisVtSifre")).trimmed();
+    if (const QString unvan = readBuild(QStringLiteral("FirmaUnvan")).trimmed(); !unvan.isEmpty())
+        FirmaUnvan = unvan;
     writeClientAlias();
 }
 
