@@ -3,7 +3,10 @@
 #include "core/datalistemodul.h"
 #include "core/session.h"
 #include "platform/db/connection.h"
+#include "platform/print/reportpreview.h"
 #include "platform/ui/messages.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -94,12 +97,103 @@ void KontrolFisiBas(Session &session, const QString &belgeNo, const QString &car
     kontrolFisiniBas(*veri, erp::BaskiHedefi::Yazici, QString(), parent);
 }
 
+print::Report kontrolFisiRaporu(const KontrolFisiVerisi &veri)
+{
+    using print::Band;
+    using print::Item;
+    print::Report report;
+    report.setName(QStringLiteral("Sipariş Kontrol Fişi"));
+    report.setPage(QPageSize::A4, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    report.setVariables(veri.baslik, 0);
+    report.setVariable(QStringLiteral("SiparisNumaralari"), veri.siparisNumaralari);
+    report.setVariable(QStringLiteral("SiparisTarihi"), veri.siparisTarihi);
+    report.setVariable(QStringLiteral("Yazdiran"), veri.yazdiran);
+    report.setData(veri.satirlar, QStringLiteral("frxKontrolFisi"));
+
+    Band baslik(47);
+    baslik.add(Item::text({0, 0, 190, 9}, QStringLiteral("S İ P A R İ Ş  K O N T R O L  F İ Ş İ"))
+                   .bold()
+                   .size(14)
+                   .align(Qt::AlignCenter));
+    baslik.add(Item::line({0, 10}, {190, 10}));
+    baslik.add(Item::text({0, 12, 120, 6}, QStringLiteral("[CARI_ISIM]")).bold().size(10));
+    baslik.add(Item::text({0, 18, 120, 9}, QStringLiteral("[CARI_ADRES]")));
+    baslik.add(Item::text({0, 27, 120, 5}, QStringLiteral("[CARI_ILCE] / [CARI_IL]")));
+    baslik.add(Item::text({0, 32, 120, 5}, QStringLiteral("PLASİYER   :  [PLA_KODU]")).bold());
+    baslik.add(Item::text({125, 12, 65, 5}, QStringLiteral("Tarih       : [TARIH|dd.MM.yyyy]")));
+    baslik.add(Item::text({125, 17, 65, 5}, QStringLiteral("Cari Kodu : [CARI_KODU]")).bold());
+    baslik.add(Item::text({125, 22, 65, 5}, QStringLiteral("Saat         : [Time|HH:mm:ss]")));
+    baslik.add(Item::text({125, 27, 65, 5}, QStringLiteral("İrsaliye No : [FATIRS_NO]")));
+    baslik.add(Item::text({125, 32, 65, 5}, QStringLiteral("Yazdıran    : [Yazdiran]")));
+    baslik.add(Item::text({0, 38, 190, 9},
+                          QStringLiteral("Siparişler : [SiparisNumaralari]   ([SiparisTarihi])"))
+                   .size(8));
+    report.setPageHeader(baslik);
+
+    const struct
+    {
+        double x;
+        double w;
+        const char *baslik;
+        const char *alan;
+        Qt::Alignment hiza;
+    } kolonlar[] = {
+        {0, 32, "Stok Kodu", "[STOK_KODU]", Qt::AlignLeft},
+        {32, 14, "Miktar", "[STHAR_GCMIK|%g]", Qt::AlignRight},
+        {47, 62, "Stok Adı", "[STOK_ADI]", Qt::AlignLeft},
+        {109, 24, "Marka", "[GRUP_KODU]", Qt::AlignLeft},
+        {133, 25, "Açıklama", "[EKALAN]", Qt::AlignLeft},
+        {158, 14, "Bakiye", "[BAKIYE|%g]", Qt::AlignRight},
+        {173, 17, "Raf", "[KULL1S]", Qt::AlignLeft},
+    };
+    Band kolonBasligi(6);
+    Band satir(5.5);
+    for (const auto &k : kolonlar) {
+        kolonBasligi.add(Item::text({k.x, 0, k.w, 6}, QString::fromUtf8(k.baslik))
+                             .bold()
+                             .fill(QColor(225, 225, 225))
+                             .align(k.hiza | Qt::AlignVCenter));
+        satir.add(Item::text({k.x, 0, k.w, 5.5}, QString::fromUtf8(k.alan))
+                      .wordWrap(false)
+                      .align(k.hiza | Qt::AlignVCenter));
+    }
+    satir.add(
+        Item::line({0, 5.5}, {190, 5.5}, 0.25).frame(Qt::BottomEdge, 0.25, QColor(170, 170, 170)));
+    report.setColumnHeader(kolonBasligi);
+    report.setMasterData(satir);
+
+    Band notlar(24);
+    notlar.add(Item::text({0, 2, 190, 5}, QStringLiteral("NOTLAR:")).bold());
+    notlar.add(Item::text({0, 7, 190, 17}, QStringLiteral("[ACIK4]\n[ACIK8]\n[ACIK9]\n[ACIK10]"))
+                   .canGrow()
+                   .align(Qt::AlignLeft | Qt::AlignTop));
+    report.setMasterFooter(notlar);
+
+    Band sayfaAlti(6);
+    sayfaAlti.add(Item::text({0, 0, 190, 6}, QStringLiteral("Sayfa [Page#] / [TotalPages#]"))
+                      .align(Qt::AlignRight | Qt::AlignVCenter));
+    report.setPageFooter(sayfaAlti);
+    return report;
+}
+
 void kontrolFisiniBas(const KontrolFisiVerisi &veri, erp::BaskiHedefi hedef,
                       const QString &pdfDosyasi, QWidget *parent)
 {
-    Q_UNUSED(veri);
-    Q_UNUSED(hedef);
-    Q_UNUSED(pdfDosyasi);
-    Q_UNUSED(parent);
-    throw std::runtime_error("Kontrol fişi baskısı hazır değil.");
+    const print::Report report = kontrolFisiRaporu(veri);
+    switch (hedef) {
+    case erp::BaskiHedefi::Onizleme:
+        print::ShowReport(report, parent);
+        return;
+    case erp::BaskiHedefi::Yazici: {
+        print::ReportPreview preview(report, parent);
+        preview.print();
+        return;
+    }
+    case erp::BaskiHedefi::Pdf: {
+        QString hata;
+        if (!print::writePdf(print::layoutReport(report), pdfDosyasi, &hata))
+            throw std::runtime_error(hata.toStdString());
+        return;
+    }
+    }
 }

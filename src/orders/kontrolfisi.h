@@ -2,6 +2,7 @@
 
 #include "platform/db/resultset.h"
 #include "platform/erp/erpkopru.h"
+#include "platform/print/report.h"
 
 #include <QString>
 
@@ -31,7 +32,12 @@ std::optional<KontrolFisiVerisi> kontrolFisiVerisi(db::Connection &dbNetsis, con
                                                    const QString &cariKodu,
                                                    const QString &yazdiran);
 
-// The sheet on the print layer: preview, the print dialog, or a PDF file.
+// The sheet's layout: page header with the waybill and its customer, one band per line (by
+// shelf), "NOTLAR:" with the order's notes, "Sayfa N / M".
+print::Report kontrolFisiRaporu(const KontrolFisiVerisi &veri);
+
+// The sheet on the print layer: preview, the print dialog, or a PDF file. Throws
+// std::runtime_error when the PDF cannot be written.
 void kontrolFisiniBas(const KontrolFisiVerisi &veri, erp::BaskiHedefi hedef,
                       const QString &pdfDosyasi = QString(), QWidget *parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include "platform/erp/kopru.h"
 #include "platform/ui/recordingpresenter.h"
 #include "tests/fixtures/erpdemo.h"
+#include "tests/print/pdfreader.h"
 
 #include <QTest>
 
@@ -57,6 +58,7 @@ private slots:
     void queryObjectTransactionAndStatementFailure();
     void orderConnectionsSeeTheErpReadOnly();
     void orderTransactionAndErpSaveDoNotWait();
+    void savedDocumentsPrinted();
 
 private:
     struct Acik
@@ -658,6 +660,34 @@ void tst_ErpBridge::orderTransactionAndErpSaveDoNotWait()
                   {{QStringLiteral("F"), belge->baslik().belgeNo}}),
              1);
     QCOMPARE(teslim(1), 5.0);
+}
+
+void tst_ErpBridge::savedDocumentsPrinted()
+{
+    Acik acik = ac(1);
+    auto belge = irsaliye(acik, {{1, 2}, {2, 1}});
+    belge->kaydet();
+    const QString no = belge->baslik().belgeNo;
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("irsaliye.pdf"));
+    acik.kernel->yazici(*acik.sirket)
+        ->yazdir(erp::BelgeTipi::SatisIrsaliyesi, no, musteri, erp::BaskiHedefi::Pdf, pdf);
+    const QString metin = pdfreader::flatText(pdf);
+    QVERIFY2(metin.contains(QStringLiteral("SATIŞ İRSALİYESİ")), qPrintable(metin));
+    QVERIFY(metin.contains(QStringLiteral("Belge No : ") + no));
+    QVERIFY(metin.contains(QStringLiteral("Cari Kodu : ") + musteri));
+    QVERIFY(metin.contains(QStringLiteral("Sayfa 1 / 1")));
+    QCOMPARE(
+        ErpDemo::deger(m_demo->erp(),
+                       QStringLiteral("SELECT BASIM_SAYISI FROM TBLFATUIRS WHERE FATIRS_NO = :F"),
+                       {{QStringLiteral("F"), no}})
+            .toInt(),
+        1);
+    // Through the bridge's operation; a document that is not saved is the ERP's error.
+    QVERIFY(hataMetni([&] {
+                erp::BelgeYazdir(*acik.kernel, *acik.sirket, erp::BelgeTipi::MusteriSiparisi, no,
+                                 musteri, erp::BaskiHedefi::Pdf);
+            }).contains(QStringLiteral("bulunamadı")));
 }
 
 QTEST_MAIN(tst_ErpBridge)

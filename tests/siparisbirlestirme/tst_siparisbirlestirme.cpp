@@ -6,6 +6,7 @@
 #include "core/ayarlar.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "orders/kontrolfisi.h"
 #include "orders/siparisbirlestirme.h"
 #include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisbirlestirmekolonlari.h"
@@ -13,16 +14,19 @@
 #include "platform/erp/gomuluerp.h"
 #include "platform/erp/hatanoktasi.h"
 #include "platform/erp/kopru.h"
+#include "platform/print/reportpreview.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
 #include "tests/fixtures/erpdemo.h"
+#include "tests/print/pdfreader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +37,33 @@ namespace {
 const QString musteri = QStringLiteral("120.34.001");
 const QString ozelSiparis = QStringLiteral("S00000000981001");  // branch 0, every kind of line
 const QString subeSiparisi = QStringLiteral("S00000000980002"); // branch 1, 120.06.001
+
+// The print dialog answered with a PDF printer writing into a file.
+class PdfYazici : public print::PreviewDialogs
+{
+public:
+    explicit PdfYazici(const QString &dosya)
+        : m_dosya(dosya)
+    {
+        print::setPreviewDialogs(this);
+    }
+    ~PdfYazici() override { print::setPreviewDialogs(nullptr); }
+
+    QString pdfFileName(QWidget *, const QString &) override { return m_dosya; }
+    bool choosePrinter(QWidget *, QPrinter *printer) override
+    {
+        ++yazdirma;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(m_dosya);
+        return true;
+    }
+    bool pageSetup(QWidget *, QPrinter *) override { return false; }
+
+    int yazdirma = 0;
+
+private:
+    QString m_dosya;
+};
 
 template<typename T> T *bul(QWidget &form, const char *name)
 {
@@ -67,6 +98,9 @@ private slots:
     void waitingLinesAndBalanceDecisions();
     void frameFailures_data();
     void frameFailures();
+    void controlSheetOnTwoPages();
+    void controlSheetFromTheWindow();
+    void erpPrintFromTheWindow();
     void openedPreFilled();
     void openedFromTheOperationsPage();
 
@@ -679,6 +713,142 @@ void tst_SiparisBirlestirme::frameFailures()
     QCOMPARE(bul<QLineEdit>(f, "edtSiparisNo")->text(), QString());
     QCOMPARE(bul<QLineEdit>(f, "edtCariKodu")->text(), QString());
     QCOMPARE(bul<QLineEdit>(f, "edtIrsaliyeNo")->text(), QString());
+}
+
+void tst_SiparisBirlestirme::controlSheetOnTwoPages()
+{
+    // A waybill of 45 lines on shelves out of code order, two of them from two orders.
+    db::Connection &erpDb = m_demo->erp();
+    const db::ResultSet urunler =
+        erpDb.query(QStringLiteral("SELECT STOK_KODU FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT 43"));
+    QCOMPARE(urunler.rowCount(), 43);
+    for (int i = 0; i < urunler.rowCount(); ++i) {
+        erpDb.execute(QStringLiteral("UPDATE TBLSTSABIT SET KULL1S = :R WHERE STOK_KODU = :S"),
+                      {{QStringLiteral("R"),
+                        QStringLiteral("R-%1").arg((i * 7) % 13, 2, 10, QLatin1Char('0'))},
+                       {QStringLiteral("S"), urunler.value(i, 0)}});
+    }
+    auto kernel = erp::kernelYarat(m_demo->kopru());
+    auto sirket = kernel->sirketAc(ErpDemo::giris(0));
+    auto belge = kernel->yeniBelge(*sirket, erp::BelgeTipi::SatisIrsaliyesi);
+    belge->hazirla();
+    belge->baslik().cariKod = musteri;
+    belge->baslik().tarih = QDate(2026, 4, 7);
+    belge->baslik().plasiyerKodu = QStringLiteral("01");
+    belge->baslik().ekAciklama[3] = QStringLiteral("ÖĞLEDEN ÖNCE");
+    belge->baslik().ekAciklama[7] = QStringLiteral("Kolileri ayrı bağlayınız.");
+    for (int i = 0; i < urunler.rowCount(); ++i)
+        belge->kalemEkle(urunler.value(i, 0).toString()).miktar = 1 + i % 4;
+    for (const auto &[siparis, key] : {std::pair{subeSiparisi, 2}, std::pair{ozelSiparis, 3}}) {
+        const QString stok = erp(QStringLiteral("SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = "
+                                                ":F AND STRA_SIPKONT = :K"),
+                                 {{QStringLiteral("F"), siparis}, {QStringLiteral("K"), key}})
+                                 .toString();
+        erp::Kalem &k = belge->kalemEkle(stok);
+        k.miktar = 1;
+        k.siparisNo = siparis;
+        k.siparisSatirKey = key;
+    }
+    belge->kaydet();
+    const QString no = belge->baslik().belgeNo;
+    erp::SirketClose(sirket);
+    erp::KernelClose(kernel);
+
+    QVERIFY(m_dm->NetsisAc());
+    const std::optional<KontrolFisiVerisi> veri =
+        kontrolFisiVerisi(m_dm->dbNetsis(), no, musteri, QStringLiteral("MERKEZ"));
+    QVERIFY(veri);
+    QCOMPARE(veri->satirlar.rowCount(), 45);
+    QCOMPARE(veri->siparisNumaralari, subeSiparisi + QLatin1Char(' ') + ozelSiparis);
+    QVERIFY(!veri->siparisTarihi.isEmpty());
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kontrol.pdf"));
+    kontrolFisiniBas(*veri, erp::BaskiHedefi::Pdf, pdf);
+
+    // The title as laid out, letter-spaced; a PDF reader joins its letters.
+    QVERIFY(print::layoutReport(kontrolFisiRaporu(*veri))
+                .pageTexts(0)
+                .contains(QStringLiteral("S İ P A R İ Ş  K O N T R O L  F İ Ş İ")));
+    const QString metin = pdfreader::flatText(pdf);
+    QVERIFY2(metin.contains(QStringLiteral("SİPARİŞ KONTROL FİŞİ")), qPrintable(metin.left(300)));
+    QVERIFY(metin.contains(musteri));
+    QVERIFY(metin.contains(veri->baslik.value(0, QStringLiteral("CARI_ISIM")).toString()));
+    QVERIFY(metin.contains(QStringLiteral("PLASİYER : 01")));
+    QVERIFY(metin.contains(subeSiparisi + QLatin1Char(' ') + ozelSiparis));
+    QVERIFY(metin.contains(QStringLiteral("Tarih : 07.04.2026")));
+    QVERIFY(metin.contains(QStringLiteral("NOTLAR: ÖĞLEDEN ÖNCE Kolileri ayrı bağlayınız.")));
+    QVERIFY(pdfreader::flatText(pdf, 1).contains(QStringLiteral("Sayfa 1 / 2")));
+    QVERIFY(pdfreader::flatText(pdf, 2).contains(QStringLiteral("Sayfa 2 / 2")));
+    QVERIFY(!pdfreader::flatText(pdf, 1).contains(QStringLiteral("NOTLAR:")));
+    // The lines by shelf, then stock code.
+    const db::ResultSet sira = erpDb.query(
+        QStringLiteral("SELECT h.STOK_KODU FROM TBLSTHAR h JOIN TBLSTSABIT s ON s.STOK_KODU = "
+                       "h.STOK_KODU WHERE h.FISNO = :F ORDER BY s.KULL1S, h.STOK_KODU"),
+        {{QStringLiteral("F"), no}});
+    int onceki = -1;
+    for (int i = 0; i < sira.rowCount(); ++i) {
+        const int yer =
+            int(metin.indexOf(sira.value(i, 0).toString() + QLatin1Char(' '), onceki + 1));
+        QVERIFY2(yer > onceki, qPrintable(sira.value(i, 0).toString()));
+        onceki = yer;
+    }
+    QCOMPARE(veri->satirlar.value(0, QStringLiteral("STOK_KODU")), sira.value(0, 0));
+}
+
+void tst_SiparisBirlestirme::controlSheetFromTheWindow()
+{
+    const QTemporaryDir dir;
+    PdfYazici yazici(dir.filePath(QStringLiteral("fis.pdf")));
+    RecordingPresenter presenter;
+    presenter.setDefaultAnswer(true);
+    m_window->session().Properties->IrsaliyeOzelBasim = true;
+    TfrmSiparisBirlestirme &f = form();
+    bul<QCheckBox>(f, "chkBasim")->setChecked(true);
+    bul<QLineEdit>(f, "edtSiparisNo")->setText(ozelSiparis);
+    QVERIFY(f.SiparisNoCikis());
+    QVERIFY(f.StoklariGetir());
+    sec({satir(ozelSiparis, 3)});
+    f.IrsaliyeOlustur();
+    QCOMPARE(yazici.yazdirma, 1);
+    const QString metin = pdfreader::flatText(dir.filePath(QStringLiteral("fis.pdf")));
+    QVERIFY2(metin.contains(QStringLiteral("SİPARİŞ KONTROL FİŞİ")), qPrintable(metin));
+    QVERIFY(metin.contains(QStringLiteral("İrsaliye No : A00000000000001")));
+    QVERIFY(metin.contains(QStringLiteral("NOTLAR: ACİL SEVKİYAT")));
+    QVERIFY(metin.contains(QStringLiteral("Sayfa 1 / 1")));
+    QCOMPARE(presenter.last().text,
+             QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."));
+
+    // A waybill that is not there: told, and nothing printed.
+    KontrolFisiBas(m_window->session(), QStringLiteral("A00000000000099"), musteri, &f);
+    QCOMPARE(presenter.last().text, QStringLiteral("Sipariş bulunamadı tekrar kontrol ediniz..."));
+    QCOMPARE(presenter.last().kind, 1);
+    QCOMPARE(yazici.yazdirma, 1);
+}
+
+void tst_SiparisBirlestirme::erpPrintFromTheWindow()
+{
+    RecordingPresenter presenter;
+    presenter.setDefaultAnswer(true);
+    TfrmSiparisBirlestirme &f = form();
+    bul<QCheckBox>(f, "chkBasim")->setChecked(true);
+    bul<QLineEdit>(f, "edtSiparisNo")->setText(ozelSiparis);
+    QVERIFY(f.SiparisNoCikis());
+    QVERIFY(f.StoklariGetir());
+    sec({satir(ozelSiparis, 3)});
+    QStringList sayfa;
+    QTimer::singleShot(0, this, [&] {
+        auto *preview = qobject_cast<print::ReportPreview *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        sayfa = preview->document().pageTexts(0);
+        preview->reject();
+    });
+    f.IrsaliyeOlustur();
+    QVERIFY(sayfa.contains(QStringLiteral("SATIŞ İRSALİYESİ")));
+    QVERIFY(sayfa.join(u' ').contains(QStringLiteral("A00000000000001")));
+    QCOMPARE(erp(QStringLiteral("SELECT BASIM_SAYISI FROM TBLFATUIRS")).toInt(), 1);
+    for (const RecordingPresenter::Message &m : presenter.messages())
+        QVERIFY2(m.kind != 1, qPrintable(m.text));
 }
 
 void tst_SiparisBirlestirme::openedPreFilled()

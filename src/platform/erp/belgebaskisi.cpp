@@ -1,6 +1,9 @@
 #include "belgebaskisi.h"
 
 #include "platform/db/connection.h"
+#include "platform/print/reportpreview.h"
+
+#include <QApplication>
 
 namespace erp::gomulu {
 
@@ -45,12 +48,109 @@ BelgeBaskiVerisi belgeBaskiVerisi(db::Connection &erp, BelgeTipi tip, const QStr
 
 namespace erp::gomulu {
 
+print::Report belgeRaporu(const BelgeBaskiVerisi &veri)
+{
+    using print::Band;
+    using print::Item;
+    const bool siparis = veri.tip == BelgeTipi::MusteriSiparisi;
+    print::Report report;
+    report.setName(siparis ? QStringLiteral("Müşteri Siparişi")
+                           : QStringLiteral("Satış İrsaliyesi"));
+    report.setPage(QPageSize::A4, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    report.setVariables(veri.baslik, 0);
+    report.setData(veri.kalemler, QStringLiteral("frxKalemler"));
+
+    Band baslik(40);
+    baslik.add(Item::text({0, 0, 190, 9}, siparis ? QStringLiteral("MÜŞTERİ SİPARİŞİ")
+                                                  : QStringLiteral("SATIŞ İRSALİYESİ"))
+                   .bold()
+                   .size(14)
+                   .align(Qt::AlignCenter));
+    baslik.add(Item::line({0, 10}, {190, 10}));
+    baslik.add(Item::text({0, 12, 120, 6}, QStringLiteral("[CARI_ISIM]")).bold().size(10));
+    baslik.add(Item::text({0, 18, 120, 9}, QStringLiteral("[CARI_ADRES]")));
+    baslik.add(Item::text({0, 27, 120, 5}, QStringLiteral("[CARI_ILCE] / [CARI_IL]")));
+    baslik.add(Item::text({0, 32, 120, 5}, QStringLiteral("[VERGI_DAIRESI] [VERGI_NUMARASI]")));
+    baslik.add(Item::text({125, 12, 65, 5}, QStringLiteral("Belge No  : [FATIRS_NO]")).bold());
+    baslik.add(Item::text({125, 17, 65, 5}, QStringLiteral("Tarih       : [TARIH|dd.MM.yyyy]")));
+    baslik.add(Item::text({125, 22, 65, 5}, QStringLiteral("Cari Kodu : [CARI_KODU]")));
+    baslik.add(Item::text({125, 27, 65, 5}, QStringLiteral("Plasiyer    : [PLA_KODU]")));
+    baslik.add(Item::text({125, 32, 65, 5}, QStringLiteral("Açıklama  : [ACIKLAMA]")));
+    report.setPageHeader(baslik);
+
+    const struct
+    {
+        double x;
+        double w;
+        const char *baslik;
+        const char *alan;
+        bool sayi;
+    } kolonlar[] = {
+        {0, 32, "Stok Kodu", "[STOK_KODU]", false},
+        {32, 62, "Stok Adı", "[STOK_ADI]", false},
+        {94, 16, "Miktar", "[STHAR_GCMIK|%g]", true},
+        {110, 22, "Brüt Fiyat", "[STHAR_BF|%2.2n]", true},
+        {132, 12, "İsk 1", "[ISK1|%g]", true},
+        {144, 22, "Net Fiyat", "[STHAR_NF|%2.2n]", true},
+        {166, 24, "Tutar", "[TUTAR|%2.2n]", true},
+    };
+    Band kolonBasligi(6);
+    Band satir(5.5);
+    for (const auto &k : kolonlar) {
+        const Qt::Alignment hiza = (k.sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        kolonBasligi.add(Item::text({k.x, 0, k.w, 6}, QString::fromUtf8(k.baslik))
+                             .bold()
+                             .fill(QColor(225, 225, 225))
+                             .align(hiza));
+        satir.add(
+            Item::text({k.x, 0, k.w, 5.5}, QString::fromUtf8(k.alan)).wordWrap(false).align(hiza));
+    }
+    report.setColumnHeader(kolonBasligi);
+    report.setMasterData(satir);
+
+    Band toplam(24);
+    const struct
+    {
+        double y;
+        const char *ad;
+        const char *alan;
+    } toplamlar[] = {{2, "Brüt Tutar", "[BRUTTUTAR|%2.2n]"},
+                     {7, "İskonto", "[SAT_ISKT|%2.2n]"},
+                     {12, "KDV", "[KDV|%2.2n]"},
+                     {17, "Genel Toplam", "[GENELTOPLAM|%2.2n]"}};
+    for (const auto &t : toplamlar) {
+        toplam.add(Item::text({120, t.y, 40, 5}, QString::fromUtf8(t.ad)).bold());
+        toplam.add(Item::text({160, t.y, 30, 5}, QString::fromUtf8(t.alan))
+                       .align(Qt::AlignRight | Qt::AlignVCenter));
+    }
+    report.setMasterFooter(toplam);
+
+    Band sayfaAlti(6);
+    sayfaAlti.add(Item::text({0, 0, 190, 6}, QStringLiteral("Sayfa [Page#] / [TotalPages#]"))
+                      .align(Qt::AlignRight | Qt::AlignVCenter));
+    report.setPageFooter(sayfaAlti);
+    return report;
+}
+
 void belgeyiBas(const BelgeBaskiVerisi &veri, BaskiHedefi hedef, const QString &pdfDosyasi)
 {
-    Q_UNUSED(veri);
-    Q_UNUSED(hedef);
-    Q_UNUSED(pdfDosyasi);
-    throw ErpHatasi(QStringLiteral("Belge baskısı hazır değil."));
+    const print::Report report = belgeRaporu(veri);
+    switch (hedef) {
+    case BaskiHedefi::Onizleme:
+        print::ShowReport(report, QApplication::activeWindow());
+        return;
+    case BaskiHedefi::Yazici: {
+        print::ReportPreview preview(report, QApplication::activeWindow());
+        preview.print();
+        return;
+    }
+    case BaskiHedefi::Pdf: {
+        QString hata;
+        if (!print::writePdf(print::layoutReport(report), pdfDosyasi, &hata))
+            throw ErpHatasi(hata);
+        return;
+    }
+    }
 }
 
 } // namespace erp::gomulu

@@ -3,6 +3,7 @@
 #include "erpkopru.h"
 
 #include "platform/db/resultset.h"
+#include "platform/print/report.h"
 
 namespace db {
 class Connection;
@@ -23,7 +24,11 @@ struct BelgeBaskiVerisi
 BelgeBaskiVerisi belgeBaskiVerisi(db::Connection &erp, BelgeTipi tip, const QString &belgeNo,
                                   const QString &cariKod);
 
-// Preview, print dialog or PDF file.
+// The document's layout: its header with the account's card, the lines, the totals.
+print::Report belgeRaporu(const BelgeBaskiVerisi &veri);
+
+// Preview, print dialog or PDF file (over the active window). Throws ErpHatasi when the PDF
+// cannot be written.
 void belgeyiBas(const BelgeBaskiVerisi &veri, BaskiHedefi hedef, const QString &pdfDosyasi);
 
 } // namespace erp::gomulu
