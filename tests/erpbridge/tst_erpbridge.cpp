@@ -4,6 +4,7 @@
 
 #include "orders/siparisbirlestirmesql.h"
 #include "platform/db/dberror.h"
+#include "platform/erp/aktarimcercevesi.h"
 #include "platform/erp/gomuluerp.h"
 #include "platform/erp/hatanoktasi.h"
 #include "platform/erp/kopru.h"
@@ -59,6 +60,7 @@ private slots:
     void orderConnectionsSeeTheErpReadOnly();
     void orderTransactionAndErpSaveDoNotWait();
     void savedDocumentsPrinted();
+    void frameGivesTheNumberBack();
 
 private:
     struct Acik
@@ -688,6 +690,62 @@ void tst_ErpBridge::savedDocumentsPrinted()
                 erp::BelgeYazdir(*acik.kernel, *acik.sirket, erp::BelgeTipi::MusteriSiparisi, no,
                                  musteri, erp::BaskiHedefi::Pdf);
             }).contains(QStringLiteral("bulunamadı")));
+}
+
+void tst_ErpBridge::frameGivesTheNumberBack()
+{
+    RecordingPresenter presenter;
+    db::Connection &dbSirket = m_demo->db();
+    erp::AktarimIsi is;
+    is.tip = erp::BelgeTipi::SatisIrsaliyesi;
+    is.giris = ErpDemo::giris(1);
+    is.seri = QStringLiteral("C");
+    is.seriOtomatik = true;
+    is.doldur = [&](erp::Belge &belge, bool) {
+        dbSirket.execute(QStringLiteral("DELETE FROM tb_siparis_temp"));
+        belge.baslik().cariKod = musteri;
+        belge
+            .kalemEkle(ErpDemo::deger(m_demo->erp(),
+                                      QStringLiteral("SELECT MIN(STOK_KODU) FROM TBLSTSABIT"))
+                           .toString())
+            .miktar = 1;
+    };
+    // A failure after the number was drawn leaves that number in the field; dbSirket is rolled
+    // back.
+    erp::hataNoktasiAyarla({erp::HataAdimi::Kaydet});
+    QString text;
+    try {
+        erp::aktarimCercevesi(m_demo->kopru(), dbSirket, is);
+    } catch (const erp::NetsisUyarisi &error) {
+        text = error.text();
+    }
+    QVERIFY2(text.startsWith(QStringLiteral("Netsis Uyari Mesajı: Test hatası")), qPrintable(text));
+    QCOMPARE(is.belgeNo, QStringLiteral("C00000000000001"));
+    QVERIFY(!dbSirket.inTransaction());
+    QVERIFY(
+        ErpDemo::deger(dbSirket, QStringLiteral("SELECT COUNT(*) FROM tb_siparis_temp")).toInt() >
+        0);
+
+    // Again with the number in the field: saved under it, inside the caller's open transaction,
+    // which the frame commits.
+    erp::hataNoktasiAyarla({});
+    dbSirket.beginTransaction();
+    QCOMPARE(erp::aktarimCercevesi(m_demo->kopru(), dbSirket, is), erp::AktarimSonucu::Kaydedildi);
+    QVERIFY(!dbSirket.inTransaction());
+    QCOMPARE(is.belgeNo, QStringLiteral("C00000000000001"));
+    QCOMPARE(
+        ErpDemo::deger(dbSirket, QStringLiteral("SELECT COUNT(*) FROM tb_siparis_temp")).toInt(),
+        0);
+
+    // The kernel cannot be made: told once, rolled back, nothing else.
+    erp::hataNoktasiAyarla({erp::HataAdimi::Kernel});
+    presenter.clear();
+    is.belgeNo.clear();
+    QCOMPARE(erp::aktarimCercevesi(m_demo->kopru(), dbSirket, is), erp::AktarimSonucu::Acilmadi);
+    QCOMPARE(presenter.messages().size(), 1);
+    QVERIFY(presenter.last().text.startsWith(QStringLiteral("NetopenX ayarları bulunamıyor...")));
+    QVERIFY(!dbSirket.inTransaction());
+    QVERIFY(is.belgeNo.isEmpty());
 }
 
 QTEST_MAIN(tst_ErpBridge)
