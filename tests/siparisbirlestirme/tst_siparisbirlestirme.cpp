@@ -96,6 +96,7 @@ private slots:
     void waybillAsTheWindowFillsIt();
     void otherBranchPricesOrdinarilyWithTheRepresentative();
     void waitingLinesAndBalanceDecisions();
+    void ignoredErrorsKeepTheTransaction();
     void frameFailures_data();
     void frameFailures();
     void controlSheetOnTwoPages();
@@ -623,6 +624,28 @@ void tst_SiparisBirlestirme::waitingLinesAndBalanceDecisions()
     }
     QCOMPARE(kararlar.value(2, 0).toString(), QStringLiteral("IPTAL"));
     QCOMPARE(kararlar.value(2, 1).toString(), QStringLiteral("A"));
+}
+
+void tst_SiparisBirlestirme::ignoredErrorsKeepTheTransaction()
+{
+    // The waiting-lines table cannot be written: the waybill goes on and its decisions are
+    // closed in the same transaction.
+    m_demo->db().execute(QStringLiteral("ALTER TABLE tb_siparis_temp RENAME TO tb_eski_temp"));
+    m_demo->erp().execute(QStringLiteral("UPDATE TBLSIPAMAS SET ACIKLAMA = '1001' WHERE "
+                                         "FATIRS_NO = :F"),
+                          {{QStringLiteral("F"), ozelSiparis}});
+    RecordingPresenter presenter;
+    presenter.setDefaultAnswer(true);
+    getir(musteri, QStringLiteral("0"), true);
+    bul<QCheckBox>(*m_form, "chkBasim")->setChecked(false);
+    sec({0, 1});
+    m_form->IrsaliyeOlustur();
+    QCOMPARE(presenter.last().text,
+             QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi..."));
+    QCOMPARE(kayit(QStringLiteral("SELECT COUNT(*) FROM tb_siparisbakiyeislem WHERE durum = 'K' "
+                                  "AND kapatan_kullanici = '00'")),
+             2);
+    QCOMPARE(erp(QStringLiteral("SELECT COUNT(*) FROM TBLSTHAR")).toInt(), 2);
 }
 
 void tst_SiparisBirlestirme::frameFailures_data()
