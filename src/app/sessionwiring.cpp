@@ -11,6 +11,7 @@
 #include "ordering/sepetsayfasi.h"
 #include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
+#include "orders/siparistakipbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
 #include "support/kucukpencereler.h"
@@ -37,6 +38,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         KucukPencereleriBagla(window);
         SepetBagla(window);
         SiparisIrsaliyeBagla(window);
+        SiparisTakipBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

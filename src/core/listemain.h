@@ -129,9 +129,9 @@ public:
     void ModalBegin();
     void ModalEnd();
     void installModalHooks();
-    // Detaches ModalBegin/ModalEnd (while a window that must not dim the main window is open).
-    void removeModalHooks() { m_modalHooks = false; }
-    bool modalHooksInstalled() const { return m_modalHooks; }
+    // Off while a window that dims the main window itself is open (the order detail).
+    bool modalHooks() const { return m_modalHooks; }
+    void setModalHooks(bool on) { m_modalHooks = on; }
     // The dimming window, created at program entry after the report-holder.
     void setFormArkaplan(TFormArkaplan *window) { m_arkaplan = window; }
     TFormArkaplan *formArkaplan() const { return m_arkaplan; }

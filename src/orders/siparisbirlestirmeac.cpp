@@ -25,11 +25,11 @@ void SiparisBirlestirmeAc(TfrmListeMain &window, const std::optional<IrsaliyeAci
 {
     if (!window.session().SessionOpen || !window.dataModule())
         return;
-    const bool hooks = window.modalHooksInstalled();
-    window.removeModalHooks();
+    const bool hooks = window.modalHooks();
+    window.setModalHooks(false);
     const auto restore = qScopeGuard([&window, hooks] {
         if (hooks)
-            window.installModalHooks();
+            window.setModalHooks(true);
     });
     SiparisBirlestirmeAc(window.session(), &window, acilis);
 }

@@ -903,13 +903,13 @@ void tst_SiparisBirlestirme::openedFromTheOperationsPage()
     QVERIFY(m_window->page(QStringLiteral("tabIslemler"))->isAncestorOf(button));
     bool kancalar = true;
     QTimer::singleShot(0, this, [&] {
-        kancalar = m_window->modalHooksInstalled();
+        kancalar = m_window->modalHooks();
         if (QWidget *f = QApplication::activeModalWidget())
             static_cast<QDialog *>(f)->reject();
     });
     button->click();
     QVERIFY(!kancalar);
-    QVERIFY(m_window->modalHooksInstalled());
+    QVERIFY(m_window->modalHooks());
 }
 
 QTEST_MAIN(tst_SiparisBirlestirme)
