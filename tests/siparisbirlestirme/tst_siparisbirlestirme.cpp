@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -90,6 +91,7 @@ private slots:
     void orderFetchListsEveryDeliveryAccount();
     void customerFetchShowsOnlyOpenLines();
     void balanceFetchRunsOnTheOrderConnection();
+    void failedReconnectStopsTheFetch();
     void selectionSumAndOrder();
     void checks_data();
     void checks();
@@ -376,6 +378,29 @@ void tst_SiparisBirlestirme::balanceFetchRunsOnTheOrderConnection()
     QVERIFY(satir(ozelSiparis, 1) >= 0);
     QVERIFY(satir(ozelSiparis, 3) >= 0);
     QVERIFY(!model().cellValue(0, SiparisKolon::IncKeyNo).isNull());
+}
+
+void tst_SiparisBirlestirme::failedReconnectStopsTheFetch()
+{
+    // The ERP file out of reach when dbNetsis is opened for the fetch: one caution, no list.
+    RecordingPresenter presenter;
+    TfrmSiparisBirlestirme &f = form();
+    bul<QComboBox>(f, "cmbSubeKodu")->setCurrentText(QStringLiteral("0"));
+    f.setCariKodu(musteri);
+    const QString dosya = m_demo->demo().erpDatabaseFile;
+    QVERIFY(QFile::rename(dosya, dosya + QStringLiteral(".yok")));
+    const bool getirildi = f.StoklariGetir();
+    QVERIFY(QFile::rename(dosya + QStringLiteral(".yok"), dosya));
+    QVERIFY(!getirildi);
+    QVERIFY(!f.listeAcik());
+    QCOMPARE(model().rowCount(), 0);
+    QCOMPARE(presenter.messages().size(), 1);
+    QVERIFY(presenter.last().text.startsWith(QStringLiteral("Netsis Server'e bağlanamadı !...")));
+    QCOMPARE(presenter.last().kind, 1);
+    // Within reach again, the same button connects and fetches.
+    QVERIFY(f.StoklariGetir());
+    QVERIFY(model().rowCount() > 0);
+    QCOMPARE(presenter.messages().size(), 1);
 }
 
 void tst_SiparisBirlestirme::selectionSumAndOrder()
