@@ -102,6 +102,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
+        writeErpDocuments(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
