@@ -6,6 +6,7 @@
 #include "stockstatus.h"
 
 #include "platform/db/dberror.h"
+#include "platform/db/likepattern.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -106,8 +107,12 @@ private:
 
     void addCategories()
     {
-        if (!trimmedText(QStringLiteral("ANAGRUP")).isEmpty())
-            add(QStringLiteral("s.GRUP_KODU LIKE @ANAGRUP"));
+        // The main category comes as a T-SQL pattern ("03%", signs in brackets).
+        const QString anaGrup = trimmedText(QStringLiteral("ANAGRUP"));
+        if (!anaGrup.isEmpty()) {
+            m_call.setValue(QStringLiteral("ANAGRUP"), db::tsqlLikeToSqlite(anaGrup));
+            add(QStringLiteral("s.GRUP_KODU LIKE @ANAGRUP ESCAPE '\\'"));
+        }
         if (!trimmedText(QStringLiteral("ALTGRUP1")).isEmpty())
             add(QStringLiteral("s.KOD_1 = @ALTGRUP1"));
         if (!trimmedText(QStringLiteral("ALTGRUP2")).isEmpty())

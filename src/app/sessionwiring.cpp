@@ -28,8 +28,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         };
         return runLogin(window.session(), *window.dataModule(), &window, hooks);
     };
-    f.SifreDegistir = [](TfrmListeMain &window, bool zorunlu) {
-        runPasswordChange(window.session(), &window, zorunlu);
+    f.SifreDegistir = [sifreKasasi](TfrmListeMain &window, bool zorunlu) {
+        runPasswordChange(window.session(), &window, zorunlu, sifreKasasi);
     };
     f.AramaGecmisiSifirla = AramaGecmisiSifirla;
     // The small windows are wired with the update kit, when the window is created.

@@ -11,6 +11,7 @@
 #include "core/listemain.h"
 #include "core/shellwidgets.h"
 #include "platform/db/connection.h"
+#include "platform/db/likepattern.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
@@ -115,6 +116,8 @@ void TAramaSayfasi::setupUi()
     m_edtHizliArama->setObjectName(QStringLiteral("edtHizliArama"));
     m_edtHizliArama->setMinimumWidth(260);
     m_edtHizliArama->setPlaceholderText(QStringLiteral("Stok kodu, ürün adı, OEM numarası"));
+    // A code, a name or a few words: a long paste is cut, not searched.
+    m_edtHizliArama->setMaxLength(100);
     forceUpperCase(m_edtHizliArama);
 
     m_cmbMarka = combo(panel, QStringLiteral("cmbMarka"), true, 150);
@@ -383,7 +386,7 @@ void TAramaSayfasi::anaKategoriDegisti()
         return;
     m_cmbAlt1->clear();
     m_cmbAlt1->setCurrentIndex(-1);
-    const QString kod = m_cmbAna->currentData().toString() + QLatin1Char('%');
+    const QString kod = db::likeStartsWithBracketed(m_cmbAna->currentData().toString());
     const db::ResultSet rs = m_window.dataModule()->dbSirket().query(
         QStringLiteral("EXEC ap_AltKategori :KOD"), {{QStringLiteral("KOD"), kod}});
     for (int r = 0; r < rs.rowCount(); ++r)

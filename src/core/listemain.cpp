@@ -385,7 +385,8 @@ void TfrmListeMain::installModalHooks()
 void TfrmListeMain::ModalBegin()
 {
     ++m_modalDepth;
-    if (m_modalDepth == 1 && m_arkaplan && m_session.Properties->EkrarKarartma) {
+    if (m_modalDepth == 1 && m_arkaplan && m_session.Properties->EkrarKarartma &&
+        TFormArkaplan::saydamCizilebilir()) {
         m_arkaplan->showOver(this);
         // The dimming window comes up after the modal window; without a window manager that
         // keeps dialogs above their owner, the modal window is raised above it again.

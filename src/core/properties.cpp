@@ -163,6 +163,16 @@ QString TProperties::odbcDriver() const
     return readConnect(QStringLiteral("OdbcDriver")).trimmed();
 }
 
+QString TProperties::encryption() const
+{
+    return db::encryptionLevel(readConnect(QStringLiteral("Encryption")));
+}
+
+QString TProperties::caFile() const
+{
+    return resolvedFile(readConnect(QStringLiteral("CAFile")));
+}
+
 bool TProperties::gomuluErp() const
 {
     const QString value = readConnect(QStringLiteral("ErpKopru")).trimmed();

@@ -167,6 +167,11 @@ public:
     QString orderDatabaseFile() const; // absolute; relative settings are below programDir()
     QString erpDatabaseFile() const;
     QString odbcDriver() const;
+    // [Connect] Encryption of SQL Server connections (off, request, require; missing: request)
+    // and CAFile, the CA certificate the server's certificate is checked against (absolute;
+    // relative settings are below programDir(); empty: not checked).
+    QString encryption() const;
+    QString caFile() const;
     // [Connect] ErpKopru: "Gomulu" (the embedded ERP) or "NetOpenX" (the vendor's library);
     // empty: the embedded ERP with the embedded engine, the vendor's library otherwise.
     bool gomuluErp() const;
