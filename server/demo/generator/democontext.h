@@ -63,5 +63,7 @@ void writeCatalogue(DemoContext &context, int products);
 void writeOrdersAndMovements(DemoContext &context);
 void writeSearchExtras(DemoContext &context);
 void writePreviousOrders(DemoContext &context);
+void writeStockMovements(DemoContext &context);
+void writeWordCorrections(DemoContext &context);
 
 } // namespace server::demo

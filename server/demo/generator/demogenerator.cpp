@@ -110,6 +110,8 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
+        writeStockMovements(context);
+        writeWordCorrections(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
