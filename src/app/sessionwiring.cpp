@@ -6,10 +6,12 @@
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "finance/finansoturum.h"
+#include "masterdata/anaveriislemleri.h"
 #include "messaging/mesajoturum.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
 #include "orders/siparisoturum.h"
+#include "orders/stokhareketbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
 #include "support/kucukpencereler.h"
@@ -35,6 +37,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        StokHareketBagla(window);
+        AnaVeriIslemleriniEkle(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

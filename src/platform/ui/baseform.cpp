@@ -113,8 +113,9 @@ void TBaseForm::setGrid(DataGrid *grid)
     grid->setGridModel(m_qryKayit->model());
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
-                m_currentRow = current.isValid() ? current.row() : -1;
-                updateButtons();
+                const int row = current.isValid() ? current.row() : -1;
+                if (row != m_currentRow)
+                    setCurrentRow(row);
             });
     setCurrentRow(m_currentRow);
 }
@@ -155,6 +156,7 @@ TBaseForm::DataState TBaseForm::state() const
 void TBaseForm::setCurrentRow(int row)
 {
     const GridModel *model = m_qryKayit->model();
+    const int previous = m_currentRow;
     m_currentRow = (row >= 0 && row < model->rowCount()) ? row : -1;
     if (m_grid && m_grid->selectionModel()) {
         const QModelIndex index = m_currentRow >= 0 ? model->index(m_currentRow, 0) : QModelIndex();
@@ -162,6 +164,8 @@ void TBaseForm::setCurrentRow(int row)
                                                              QItemSelectionModel::Rows);
     }
     updateButtons();
+    if (m_currentRow != previous)
+        emit currentRowChanged(m_currentRow);
 }
 
 QVariant TBaseForm::fieldValue(const QString &field) const

@@ -57,6 +57,8 @@ public slots:
 
 signals:
     void stateChanged(TBaseForm::DataState state);
+    // Another record (or none: -1) is the current one.
+    void currentRowChanged(int row);
     // The buttons' work done: a record written, deleted, its edits given up.
     void kaydedildi();
     void silindi();

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 DataGrid::Exporter &defaultExporter()
 {
@@ -452,6 +454,13 @@ void DataGrid::contextMenuEvent(QContextMenuEvent *event)
         setCurrentIndex(index);
     m_exportAction->setEnabled(m_exporter || defaultExporter());
     m_copyAction->setEnabled(currentIndex().isValid());
+    // A menu whose entries are all hidden does not open.
+    const QList<QAction *> entries = m_menu->actions();
+    if (std::none_of(entries.cbegin(), entries.cend(),
+                     [](const QAction *entry) { return entry->isVisible(); })) {
+        event->ignore();
+        return;
+    }
     m_menu->popup(event->globalPos());
     event->accept();
 }
