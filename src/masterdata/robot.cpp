@@ -85,6 +85,7 @@ TfrmRobot::TfrmRobot(db::Connection &connection, QWidget *parent)
     connect(this, &TBaseForm::vazgecildi, this, [this] {
         m_edtDogruKelime->setFocus();
         m_edtDogruKelime->setText(fieldValue(dKelime).toString());
+        yanlisKelimeleriGoster();
     });
     // "Yanlış Kelimeler" shows and edits the record's field.
     GridModel *model = kayit->model();
