@@ -29,6 +29,8 @@ TProperties::TProperties(const QString &programDir)
     FPassword = readConnect(QStringLiteral("Password")).trimmed();
     FDatabase = readConnect(QStringLiteral("Database")).trimmed();
     FEmailPass = readBuild(QStringLiteral("EmailPass")).trimmed();
+    if (const QString unvan = readBuild(QStringLiteral("FirmaUnvan")).trimmed(); !unvan.isEmpty())
+        FirmaUnvan = unvan;
     writeClientAlias();
 }
 
