@@ -123,13 +123,16 @@ int main(int argc, char **argv)
     fill(settings.erpDatabaseFile, rows, lines);
     db::Connection db(settings);
     db.open();
-    db.execute(QStringLiteral("INSERT INTO TB_STOKTABLO (YIL, SIRKET) VALUES (2026, 'TBLSTHAR_AKTIF')"));
+    db.execute(
+        QStringLiteral("INSERT INTO TB_STOKTABLO (YIL, SIRKET) VALUES (2026, 'TBLSTHAR_AKTIF')"));
 
     const QString statement = cariStokHareketSorgusu(QStringLiteral("[TBLSTHAR_AKTIF]"));
     const db::Params params{{QStringLiteral("STOKKOD"), product},
                             {QStringLiteral("CARIKOD"), dealer}};
     int found = 0;
-    auto query = [&] { found = db.query(statement, params).rowCount(); };
+    auto query = [&] {
+        found = db.query(statement, params).rowCount();
+    };
 
     TProgramUser user;
     user.CariKodu = dealer;

@@ -14,8 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -54,10 +54,10 @@ int main(int argc, char **argv)
                         .value(0, 0)
                         .toString();
     // The product with the most lines of the dealer this year.
-    const db::ResultSet busiest = db.query(QStringLiteral(
-        "SELECT h.STOK_KODU, s.STOK_ADI FROM TBLSTHAR_AKTIF h JOIN tb_stoksabit s "
-        "ON s.STOK_KODU = h.STOK_KODU WHERE h.STHAR_CARIKOD = '120.34.001' "
-        "GROUP BY h.STOK_KODU ORDER BY COUNT(*) DESC, h.STOK_KODU LIMIT 1"));
+    const db::ResultSet busiest = db.query(
+        QStringLiteral("SELECT h.STOK_KODU, s.STOK_ADI FROM TBLSTHAR_AKTIF h JOIN tb_stoksabit s "
+                       "ON s.STOK_KODU = h.STOK_KODU WHERE h.STHAR_CARIKOD = '120.34.001' "
+                       "GROUP BY h.STOK_KODU ORDER BY COUNT(*) DESC, h.STOK_KODU LIMIT 1"));
     const QString code = busiest.value(0, 0).toString();
     const QString name = busiest.value(0, 1).toString();
 

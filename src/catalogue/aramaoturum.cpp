@@ -101,10 +101,9 @@ void FirmaGridAyarlari(TfrmListeMain &window)
     TAramaSayfasi &page = aramaSayfasi(window);
     firmaGridAyariUygula(*page.model(), window.properties().FCompanyBr,
                          *window.session().ProgramUser);
-    firmaMenuAyariUygula(window.properties().FCompanyBr, *window.session().ProgramUser,
-                         [&window](const QString &name, bool visible) {
-                             window.setGorunur(name, visible);
-                         });
+    firmaMenuAyariUygula(
+        window.properties().FCompanyBr, *window.session().ProgramUser,
+        [&window](const QString &name, bool visible) { window.setGorunur(name, visible); });
 }
 
 // The euro and dollar rates of the search page, shown when the settings ask for them.

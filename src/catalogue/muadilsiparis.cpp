@@ -21,10 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -409,10 +409,9 @@ void TfrmMuadilSiparis::stokHareketGirisiEkle(QAction *acici)
         const QModelIndex current = m_grid->currentIndex();
         if (!acici || !current.isValid())
             return;
-        acici->setData(QStringList{m_model->value(current.row(), QStringLiteral("STOK_KODU"))
-                                       .toString(),
-                                   m_model->value(current.row(), QStringLiteral("STOK_ADI"))
-                                       .toString()});
+        acici->setData(
+            QStringList{m_model->value(current.row(), QStringLiteral("STOK_KODU")).toString(),
+                        m_model->value(current.row(), QStringLiteral("STOK_ADI")).toString()});
         const auto temizle = qScopeGuard([acici] {
             if (acici)
                 acici->setData(QVariant());
@@ -433,7 +432,6 @@ bool MuadilSiparisAc(TfrmListeMain &window, const QString &muadilKod,
         if (acici && acici->isVisible() && !g.stokHareketleri.contains(acici))
             g.stokHareketleri << acici;
     }
-    TfrmMuadilSiparis dialog(dm->dbSirket(), *window.session().ProgramUser, muadilKod, g,
-                             &window);
+    TfrmMuadilSiparis dialog(dm->dbSirket(), *window.session().ProgramUser, muadilKod, g, &window);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -2,10 +2,10 @@
 #include "platform/db/dberror.h"
 #include "platform/db/resultset.h"
 #include "platform/ui/baseform.h"
+#include "platform/ui/combos.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/editablequery.h"
 #include "platform/ui/grid/gridmodel.h"
-#include "platform/ui/combos.h"
 #include "platform/ui/preloader.h"
 #include "platform/ui/recordingpresenter.h"
 #include "server/src/schema.h"
@@ -156,13 +156,13 @@ void TestUiWidgets::baseFormStates_data()
     QTest::newRow("adding") << u"open add"_qs << u"0011"_qs << S::Insert << both;
     QTest::newRow("added and saved") << u"open add set save"_qs << u"1100"_qs << S::Browse
                                      << QStringList{u"fren"_qs, u"debriyaj"_qs, u"balata"_qs};
-    QTest::newRow("added and cancelled") << u"open add set cancel"_qs << u"1100"_qs << S::Browse
-                                         << both;
+    QTest::newRow("added and cancelled")
+        << u"open add set cancel"_qs << u"1100"_qs << S::Browse << both;
     QTest::newRow("editing") << u"open edit"_qs << u"0011"_qs << S::Edit << both;
     QTest::newRow("edited and saved") << u"open edit save"_qs << u"1100"_qs << S::Browse
                                       << QStringList{u"FREN BALATASI"_qs, u"debriyaj"_qs};
-    QTest::newRow("edited and cancelled") << u"open edit cancel"_qs << u"1100"_qs << S::Browse
-                                          << both;
+    QTest::newRow("edited and cancelled")
+        << u"open edit cancel"_qs << u"1100"_qs << S::Browse << both;
     QTest::newRow("deleted") << u"open delete"_qs << u"1100"_qs << S::Browse
                              << QStringList{u"debriyaj"_qs};
     QTest::newRow("delete while editing does nothing")

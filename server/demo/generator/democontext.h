@@ -63,7 +63,8 @@ void writeCatalogue(DemoContext &context, int products);
 void writeOrdersAndMovements(DemoContext &context);
 void writeSearchExtras(DemoContext &context);
 void writePreviousOrders(DemoContext &context);
-void writeStockMovements(DemoContext &context);
+// Returns the number of products it added (two whose codes differ only by '_').
+int writeStockMovements(DemoContext &context);
 void writeWordCorrections(DemoContext &context);
 
 } // namespace server::demo

@@ -111,7 +111,7 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
-        writeStockMovements(context);
+        const int extraProducts = writeStockMovements(context);
         writeWordCorrections(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
@@ -127,7 +127,7 @@ DemoSummary generateDemo(const DemoOptions &options)
 
         summary.accounts = int(context.accounts.size());
         summary.representatives = int(context.representatives.size()) + 2;
-        summary.products = options.products;
+        summary.products = options.products + extraProducts;
         summary.pictures = context.pictures;
     }
 

@@ -125,10 +125,10 @@ void writeProductMovements(MovementWriter &writer, DemoContext &context, const D
 
 } // namespace
 
-void writeStockMovements(DemoContext &context)
+int writeStockMovements(DemoContext &context)
 {
     if (context.accounts.empty())
-        return;
+        return 0;
     const int thisYear = context.today.year();
     const YearTable years[] = {
         {"TBLSTHAR_AKTIF", thisYear, std::max(0, context.today.dayOfYear() - 2)},
@@ -147,6 +147,8 @@ void writeStockMovements(DemoContext &context)
     const Brand &brand = brands().front();
     BulkInsert product(context.order, "tb_stoksabit",
                        {"STOK_KODU", "STOK_ADI", "MARKA", "LISTE_FIAT", "ARAMA_METNI"});
+    BulkInsert stock(context.order, "tb_stokdepo",
+                     {"STOK_KODU", "DEPO_KODU", "BAKIYE", "KRITIK", "YOLDAKI", "MALKABUL"});
     const std::vector<DemoProduct> lookAlikes = {{"KST_1001", 420, 20}, {"KSTX1001", 380, 20}};
     for (const DemoProduct &p : lookAlikes) {
         const std::string name = p.code == "KST_1001" ? "MOTOR YAĞI 10W-40 1 LT"
@@ -156,6 +158,13 @@ void writeStockMovements(DemoContext &context)
             .text(brand.name)
             .real(p.price)
             .text(productSearchTextUtf8(p.code, name, "", brand.name, ""))
+            .row();
+        stock.text(p.code)
+            .integer(1)
+            .real(p.code == "KST_1001" ? 24 : 0)
+            .real(5)
+            .real(0)
+            .real(0)
             .row();
         products.push_back(p);
     }
@@ -182,6 +191,7 @@ void writeStockMovements(DemoContext &context)
                 writeProductMovements(writer, context, p, previous);
         }
     }
+    return int(lookAlikes.size());
 }
 
 void writeWordCorrections(DemoContext &context)
