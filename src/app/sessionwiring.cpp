@@ -11,6 +11,7 @@
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
 #include "orders/siparisoturum.h"
+#include "orders/siparistakipbagla.h"
 #include "orders/stokhareketbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
@@ -39,6 +40,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         SepetBagla(window);
         StokHareketBagla(window);
         AnaVeriIslemleriniEkle(window);
+        SiparisTakipBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);
