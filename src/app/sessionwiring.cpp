@@ -10,6 +10,7 @@
 #include "messaging/mesajoturum.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
+#include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
 #include "orders/stokhareketbagla.h"
@@ -38,6 +39,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisIrsaliyeBagla(window);
         StokHareketBagla(window);
         AnaVeriIslemleriniEkle(window);
         SiparisTakipBagla(window);

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -269,11 +270,15 @@ void TestStokMuadil::islemlerPageButtons()
     QVERIFY2(oturum.bayiOlarakAc(u("120.34.001"), 1, &error), qPrintable(error));
     AnaVeriIslemleriniEkle(oturum.window());
     QWidget *page = oturum.window().page(u("tabIslemler"));
-    QStringList captions;
-    for (auto *button : page->findChildren<QPushButton *>())
-        captions << button->text();
-    QCOMPARE(captions, (QStringList{u("Muadil Ürün Tanımlama"), u("Tamamlayıcı Ürün Tanımlama"),
-                                    u("Robot Kelime Kayıtları")}));
+    const QList<std::pair<const char *, QString>> expected{
+        {"btnMuadilUrunTanimlama", u("Muadil Ürün Tanımlama")},
+        {"btnTamamlayiciUrunTanimlama", u("Tamamlayıcı Ürün Tanımlama")},
+        {"btnRobotKelimeKayitlari", u("Robot Kelime Kayıtları")}};
+    for (const auto &[name, caption] : expected) {
+        const auto buttons = page->findChildren<QToolButton *>(QLatin1String(name));
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->text(), caption);
+    }
     oturum.kapat();
 }
 

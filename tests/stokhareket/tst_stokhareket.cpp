@@ -105,8 +105,9 @@ void TestStokHareket::initTestCase()
     m_previous = renamed.value(0, 1).toString();
 
     // Lines of the test's own in place of the demo's.
-    db.execute(QStringLiteral("DELETE FROM TBLSTHAR_AKTIF"));
-    db.execute(QStringLiteral("DELETE FROM TBLSTHAR_ARSIV"));
+    db::Connection &erp = m_oturum->erp();
+    erp.execute(QStringLiteral("DELETE FROM TBLSTHAR_AKTIF"));
+    erp.execute(QStringLiteral("DELETE FROM TBLSTHAR_ARSIV"));
     db.execute(
         QStringLiteral("UPDATE TB_STOKTABLO SET YIL = 2026 WHERE SIRKET = 'TBLSTHAR_AKTIF'"));
     db.execute(
@@ -125,7 +126,7 @@ void TestStokHareket::initTestCase()
     movement(QStringLiteral("TBLSTHAR_ARSIV"), "KST_1001", dealer, "2025-06-01 09:00:00", 'C', 7);
     movement(QStringLiteral("TBLSTHAR_ARSIV"), m_previous, dealer, "2025-05-01 09:00:00", 'C', 11);
     // The discount of the first line as the ERP keeps it: 25 % is 0.00025.
-    db.execute(
+    erp.execute(
         QStringLiteral("UPDATE TBLSTHAR_AKTIF SET STHAR_SATISK = 0.00025, STHAR_NF = 80, "
                        "STHAR_BF = 100, IRSALIYE_NO = 'IRS-1', "
                        "IRSALIYE_TARIH = '2026-03-02 00:00:00', STHAR_ODEGUN = 60 "
@@ -136,7 +137,7 @@ void TestStokHareket::movement(const QString &table, const QString &code, const 
                                const QString &day, char direction, double quantity,
                                const QString &type)
 {
-    m_oturum->db().execute(
+    m_oturum->erp().execute(
         QStringLiteral("INSERT INTO %1 (STOK_KODU, FISNO, STHAR_GCMIK, STHAR_GCKOD, STHAR_TARIH, "
                        "STHAR_NF, STHAR_KDV, STHAR_HTUR, STHAR_CARIKOD, PLASIYER_KODU) VALUES "
                        "(:KOD, :FIS, :MIKTAR, :GC, :TARIH, 50, 20, :TIP, :CARI, '01')")
@@ -441,9 +442,10 @@ void TestStokHareket::allMovementsColoursAndFooter()
 void TestStokHareket::allMovementsOfARepresentative()
 {
     db::Connection &db = m_oturum->db();
-    db.execute(QStringLiteral("UPDATE TBLCASABIT SET PLASIYER_KODU = CASE CARI_KOD WHEN :D "
-                              "THEN '01' ELSE '02' END WHERE CARI_KOD IN (:D, :O)"),
-               {{QStringLiteral("D"), dealer}, {QStringLiteral("O"), other}});
+    m_oturum->erp().execute(
+        QStringLiteral("UPDATE TBLCASABIT SET PLASIYER_KODU = CASE CARI_KOD WHEN :D "
+                       "THEN '01' ELSE '02' END WHERE CARI_KOD IN (:D, :O)"),
+        {{QStringLiteral("D"), dealer}, {QStringLiteral("O"), other}});
     TProgramUser &user = *m_oturum->session().ProgramUser;
     user.Plasiyermi = QStringLiteral("E");
     user.PlasiyerKodu = QStringLiteral("PLS02"); // serves the accounts of representative 02

@@ -8,6 +8,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "tests/fixtures/erpbaglantisi.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +64,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<db::Connection> m_db;
+    std::unique_ptr<db::Connection> m_erp; // the ERP file is read-only to order connections
 };
 
 void TestStokProcedures::initTestCase()
@@ -71,9 +73,10 @@ void TestStokProcedures::initTestCase()
     server::install();
     m_db = std::make_unique<db::Connection>(server::createDatabases(m_dir.path()));
     m_db->open();
+    m_erp = erpBaglantisi(m_db->settings());
     m_db->execute("INSERT INTO TB_STOKTABLO (YIL, SIRKET) VALUES (2026, 'TBLSTHAR_AKTIF'), "
                   "(2025, 'TBLSTHAR_ARSIV'), (2024, 'TBLSTHAR_YOK'), (2023, 'X; DROP TABLE Y')");
-    m_db->execute("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, PLASIYER_KODU) VALUES "
+    m_erp->execute("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, PLASIYER_KODU) VALUES "
                   "('120.34.001', 'ŞAHİN OTO', '01'), ('120.06.001', 'ANKARA PARÇA', '02')");
     m_db->execute("INSERT INTO tb_plasiyerkisit (plasiyer_giris_kodu, PLASIYER_KODU) VALUES "
                   "('PLS01', '01'), ('BOLGE1', '01'), ('BOLGE1', '02')");
@@ -113,7 +116,7 @@ void TestStokProcedures::addMovement(const QString &table, const QString &code,
                                      double quantity, const QString &type, int branch)
 {
     // The table names are the test's own.
-    m_db->execute(QStringLiteral("INSERT INTO %1 (STOK_KODU, FISNO, STHAR_GCMIK, STHAR_GCKOD, "
+    m_erp->execute(QStringLiteral("INSERT INTO %1 (STOK_KODU, FISNO, STHAR_GCMIK, STHAR_GCKOD, "
                                  "STHAR_TARIH, SUBE_KODU, STHAR_NF, STHAR_KDV, STHAR_HTUR, "
                                  "STHAR_CARIKOD, STHAR_ACIKLAMA) VALUES (:KOD, 'F1', :MIKTAR, "
                                  ":GC, :TARIH, :SUBE, 50, 20, :TIP, :CARI, 'NOT')")

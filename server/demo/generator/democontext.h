@@ -66,5 +66,6 @@ void writePreviousOrders(DemoContext &context);
 // Returns the number of products it added (two whose codes differ only by '_').
 int writeStockMovements(DemoContext &context);
 void writeWordCorrections(DemoContext &context);
+void writeErpDocuments(DemoContext &context);
 
 } // namespace server::demo

@@ -111,6 +111,7 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
+        writeErpDocuments(context);
         const int extraProducts = writeStockMovements(context);
         writeWordCorrections(context);
         exec(order.get(), "COMMIT");
