@@ -2,6 +2,8 @@
 
 #include "procedureregistry.h"
 #include "productlist.h"
+#include "quickstock.h"
+#include "stockmovements.h"
 
 static void initProcedureResources()
 {
@@ -26,6 +28,9 @@ void registerBuiltinProcedures(ProcedureRegistry &registry)
             return runProductList(call, options);
         },
         false);
+    registry.addCpp(QStringLiteral("ap_GetStokHareket"), stockMovementParameters(),
+                    runStockMovements, false);
+    registry.addCpp(QStringLiteral("ap_HizliStok"), quickStockParameters(), runQuickStock, false);
 }
 
 } // namespace server

@@ -3,6 +3,7 @@
 #include "codelist.h"
 #include "procedurecall.h"
 #include "productsearch.h"
+#include "searchcorrection.h"
 #include "stockstatus.h"
 
 #include "platform/db/dberror.h"
@@ -78,7 +79,9 @@ private:
 
     void addText()
     {
-        const QString text = textValue(m_call, QStringLiteral("METIN"));
+        // Misspelt words are searched as their correct words (tb_robot).
+        const QString text =
+            correctedSearchText(m_call, textValue(m_call, QStringLiteral("METIN")));
         const QStringList words = searchWords(text);
         if (words.isEmpty())
             return; // blanks or separators only: nothing to look for

@@ -6,12 +6,14 @@
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "finance/finansoturum.h"
+#include "masterdata/anaveriislemleri.h"
 #include "messaging/mesajoturum.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
 #include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
+#include "orders/stokhareketbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
 #include "support/kucukpencereler.h"
@@ -38,6 +40,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         KucukPencereleriBagla(window);
         SepetBagla(window);
         SiparisIrsaliyeBagla(window);
+        StokHareketBagla(window);
+        AnaVeriIslemleriniEkle(window);
         SiparisTakipBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {

@@ -15,6 +15,7 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/windowhelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -43,18 +43,6 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent *) override { selectAll(); }
 };
-
-void forceUpperCase(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        const QString upper = QLocale(QLocale::Turkish).toUpper(text);
-        if (upper != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(cursor);
-        }
-    });
-}
 
 QComboBox *combo(QWidget *parent, const QString &name, bool editable, int width)
 {

@@ -298,7 +298,7 @@ void tst_Muadil::viewFromSearchGrid()
     QCOMPARE(g.bakiyeBasliklari.at(1), u("İzmir"));
     QCOMPARE(g.bakiyeBasliklari.at(2), u("Bakiye 2"));
     QVERIFY(g.koliAdet);
-    QVERIFY(!g.stokHareket);
+    QVERIFY(g.stokHareketleri.isEmpty());
     QVERIFY(g.durumIsaretleri);
 
     show("grdAramaViewKoliAdet", false);

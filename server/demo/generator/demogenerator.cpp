@@ -103,6 +103,8 @@ DemoSummary writeDatabases(const DemoOptions &options)
         writeSearchExtras(context);
         writePreviousOrders(context);
         writeErpDocuments(context);
+        const int extraProducts = writeStockMovements(context);
+        writeWordCorrections(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
@@ -117,7 +119,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
 
         summary.accounts = int(context.accounts.size());
         summary.representatives = int(context.representatives.size()) + 2;
-        summary.products = options.products;
+        summary.products = options.products + extraProducts;
         summary.pictures = context.pictures;
     }
     return summary;
