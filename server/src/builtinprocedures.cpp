@@ -1,5 +1,6 @@
 #include "builtinprocedures.h"
 
+#include "orderprocedures.h"
 #include "procedureregistry.h"
 #include "productlist.h"
 
@@ -26,6 +27,7 @@ void registerBuiltinProcedures(ProcedureRegistry &registry)
             return runProductList(call, options);
         },
         false);
+    registerOrderProcedures(registry);
 }
 
 } // namespace server

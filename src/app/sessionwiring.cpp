@@ -7,8 +7,10 @@
 #include "core/listemain.h"
 #include "finance/finansoturum.h"
 #include "messaging/mesajoturum.h"
+#include "ordering/sanalpos.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
+#include "ordering/siparisgonder.h"
 #include "orders/siparisoturum.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
@@ -35,6 +37,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisGonderBagla(window);
+        SanalPosBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

@@ -110,6 +110,7 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
+        writePayments(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
