@@ -160,6 +160,9 @@ void TSanalPos::OdemeyeYonlendir(const OdemeIstegi &istek)
     // Showing the page must not start a direct payment now.
     m_isaret = true;
     m_window.showPage(QStringLiteral("tabSanalPosIslem"));
+    if (GradientToolButton *button = m_window.toolButton(QStringLiteral("btnSanalPos"));
+        button && button->isCheckable())
+        button->setChecked(true);
     const int odemeNo = OdemeIstekKaydet(dm->dbSirket(), istek);
     if (odemeNo == 0)
         return;
