@@ -32,6 +32,8 @@ TProperties::TProperties(const QString &programDir)
     const QString digerOdeme = readBuild(QStringLiteral("DigerOdemeSistemi")).trimmed();
     if (!digerOdeme.isEmpty())
         FDigerOdemeSistemi = digerOdeme;
+    if (const QString unvan = readBuild(QStringLiteral("FirmaUnvan")).trimmed(); !unvan.isEmpty())
+        FirmaUnvan = unvan;
     writeClientAlias();
 }
 

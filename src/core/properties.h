@@ -47,7 +47,8 @@ public:
     QString StokDurumCaption3;
     int EuroID = 2;  // DOVIZ_ID of the euro in TB_DOVIZ
     int DolarID = 1; // DOVIZ_ID of the dollar
-    QString FirmaUnvan = QStringLiteral("KESTRAVA OTOMOTİV");  // title on printed statements
+    // Title on printed statements and receipts ([Build] FirmaUnvan).
+    QString FirmaUnvan = QStringLiteral("KESTRAVA OTOMOTİV");
     QString MesajBaslik = QStringLiteral("KESTRAVA OTOMOTİV"); // title of the notification window
     QString MusteriID = QStringLiteral("14"); // customer number at the e-document portal
     QString EkBilgi;                          // appended to the account title in the name bar

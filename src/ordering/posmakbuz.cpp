@@ -1,6 +1,6 @@
 #include "posmakbuz.h"
 
-#include "posmakbuzonizle.h"
+#include "makbuzraporu.h"
 #include "sanalpos.h"
 
 #include "core/datalistemodul.h"
@@ -98,7 +98,7 @@ void TPosMakbuzSayfasi::MakbuzGoster()
     const QModelIndex current = m_grid->currentIndex();
     if (model->rowCount() == 0 || !current.isValid())
         return;
-    PosMakbuzuOnizle(&m_window, model->resultSet(), model->dataRow(current.row()));
+    MakbuzOnizle(&m_window, model->resultSet(), model->dataRow(current.row()));
 }
 
 void PosMakbuzBagla(TfrmListeMain &window, TSanalPos &sanalPos)

@@ -7,6 +7,8 @@
 #include "ordering/posbildirim.h"
 #include "ordering/sanalpos.h"
 #include "ordering/sepetoturum.h"
+#include "platform/print/reportdocument.h"
+#include "platform/print/reportpreview.h"
 #include "platform/sound/notificationsound.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
@@ -18,6 +20,7 @@
 #include "tests/fixtures/prosedurdegistir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -278,10 +281,35 @@ void tst_SanalPos::receipts()
     for (const char *field : {"ISLEMTARIHI", "TAKSITSAYISI", "KARTUZERINDEKIISIM", "KARTNO",
                               "ONAYKODU", "IPADRES", "TUTAR", "ISLEMNO", "KOMISYONLUTUTAR"})
         QVERIFY2(!model->value(0, QLatin1String(field)).isNull(), field);
-    QVERIFY(grid->findChild<QAction *>(QStringLiteral("mnSanalPosMakbuz")));
+    // "Sanal Pos Makbuz" and a double click preview the current receipt.
+    QStringList previewed;
+    auto previewOpens = [&previewed] {
+        QTimer::singleShot(0, qApp, [&previewed] {
+            auto *preview = qobject_cast<print::ReportPreview *>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            previewed << preview->document().pageTexts(0).join(QLatin1Char(' '));
+            preview->close();
+        });
+    };
+    QAction *makbuz = grid->findChild<QAction *>(QStringLiteral("mnSanalPosMakbuz"));
+    QVERIFY(makbuz);
+    previewOpens();
+    makbuz->trigger();
+    grid->setCurrentIndex(model->index(0, 1));
+    previewOpens();
+    emit grid->doubleClicked(grid->currentIndex());
+    QCOMPARE(previewed.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY2(previewed.at(i).contains(QString::fromUtf8("Kredi Kartı Makbuzu")),
+                 qPrintable(previewed.at(i)));
+        const QString islemNo = model->value(i == 0 ? 2 : 0, QStringLiteral("ISLEMNO")).toString();
+        QVERIFY2(previewed.at(i).contains(islemNo), qPrintable(previewed.at(i)));
+    }
     QAction *muafakatname = grid->findChild<QAction *>(QStringLiteral("mnMuafakatname"));
     QVERIFY(muafakatname);
     muafakatname->trigger();
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(m_presenter->messages().isEmpty());
 
     // Another account's receipts when the page is shown again.
@@ -289,6 +317,15 @@ void tst_SanalPos::receipts()
     window().showPage(QStringLiteral("tabArama"));
     window().showPage(QStringLiteral("tabPosMakbuz"));
     QCOMPARE(model->rowCount(), 2);
+    // No receipts: nothing to preview.
+    window().MusteriYukle(QStringLiteral("120.06.001"), 1);
+    window().showPage(QStringLiteral("tabArama"));
+    window().showPage(QStringLiteral("tabPosMakbuz"));
+    QCOMPARE(model->rowCount(), 0);
+    previewOpens();
+    makbuz->trigger();
+    QTest::qWait(50);
+    QCOMPARE(previewed.size(), 2);
 }
 
 void tst_SanalPos::returnRequest_data()

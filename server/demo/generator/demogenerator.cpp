@@ -2,6 +2,7 @@
 
 #include "bulkinsert.h"
 #include "democontext.h"
+#include "demopictures.h"
 
 #include "server/src/functions.h"
 #include "server/src/schema.h"
@@ -132,15 +133,18 @@ DemoSummary generateDemo(const DemoOptions &options)
     summary.iniFile = dir.absoluteFilePath(QStringLiteral("Ayarlar.ini"));
     writeConnectSection(summary.iniFile, orderDatabaseFileName(), erpDatabaseFileName());
     writeTerminalSection(summary.iniFile);
+    writeBuildSection(summary.iniFile);
     return summary;
 }
 
 namespace {
 
+// What an ini file already holds and setSection keeps: nothing, the whole section, its keys.
+enum class Keep { Nothing, Section, Keys };
+
 // Sets keys of one section in the lines of an ini file, keeping every other line as it is.
-// With onlyNew, a section that is already there is left alone.
 void setSection(QList<QByteArray> &lines, const QByteArray &section,
-                const QList<QPair<QByteArray, QByteArray>> &values, bool onlyNew)
+                QList<QPair<QByteArray, QByteArray>> values, Keep keep)
 {
     // Find the section, drop the keys we write, and put them right after the section header.
     int header = -1;
@@ -156,7 +160,7 @@ void setSection(QList<QByteArray> &lines, const QByteArray &section,
                 header = i;
         }
     }
-    if (header >= 0 && onlyNew)
+    if (header >= 0 && keep == Keep::Section)
         return;
     if (header < 0) {
         if (!lines.isEmpty())
@@ -167,11 +171,14 @@ void setSection(QList<QByteArray> &lines, const QByteArray &section,
     }
     for (int i = end - 1; i > header; --i) {
         const QByteArray key = lines.at(i).split('=').first().trimmed().toLower();
-        for (const auto &[name, value] : values) {
-            if (key == name.toLower()) {
+        for (int v = 0; v < values.size(); ++v) {
+            if (key != values.at(v).first.toLower())
+                continue;
+            if (keep == Keep::Keys)
+                values.removeAt(v);
+            else
                 lines.removeAt(i);
-                break;
-            }
+            break;
         }
     }
     int at = header + 1;
@@ -181,7 +188,7 @@ void setSection(QList<QByteArray> &lines, const QByteArray &section,
 
 // Sets keys of one section of an ini file, keeping every other line as it is.
 void updateIniSection(const QString &iniFile, const QByteArray &section,
-                      const QList<QPair<QByteArray, QByteArray>> &values, bool onlyNew)
+                      const QList<QPair<QByteArray, QByteArray>> &values, Keep keep)
 {
     QList<QByteArray> lines;
     QFile file(iniFile);
@@ -197,7 +204,7 @@ void updateIniSection(const QString &iniFile, const QByteArray &section,
                 line.chop(1);
         }
     }
-    setSection(lines, section, values, onlyNew);
+    setSection(lines, section, values, keep);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw db::DbError(QStringLiteral("Ayar dosyası yazılamadı: %1").arg(iniFile));
     for (const QByteArray &line : std::as_const(lines))
@@ -212,12 +219,33 @@ void writeConnectSection(const QString &iniFile, const QString &orderFile, const
                      {{"Engine", "Embedded"},
                       {"OrderDatabase", orderFile.toUtf8()},
                       {"ErpDatabase", erpFile.toUtf8()}},
-                     false);
+                     Keep::Nothing);
 }
 
 void writeTerminalSection(const QString &iniFile)
 {
-    updateIniSection(iniFile, "Terminal", {{"GirisSekli", "1"}, {"TerminalNo", "1"}}, true);
+    updateIniSection(iniFile, "Terminal", {{"GirisSekli", "1"}, {"TerminalNo", "1"}},
+                     Keep::Section);
+}
+
+void writeBuildSection(const QString &iniFile)
+{
+    // The demo distributor as printed on the credit-card receipt, with its logo beside the
+    // file. What an installation set is kept.
+    const QString logo = QFileInfo(iniFile).dir().filePath(QStringLiteral("firma-logo.svg"));
+    if (!QFileInfo::exists(logo)) {
+        QFile file(logo);
+        if (!file.open(QIODevice::WriteOnly) || file.write(demoLogoSvg()) < 0)
+            throw db::DbError(QStringLiteral("Logo dosyası yazılamadı: %1").arg(logo));
+    }
+    updateIniSection(iniFile, "Build",
+                     {{"FirmaUnvan", QStringLiteral("KESTRAVA OTOMOTİV").toUtf8()},
+                      {"FirmaAdres", QStringLiteral("Atatürk Sanayi Sitesi 4. Cadde No: 12, "
+                                                    "34490 Başakşehir / İSTANBUL")
+                                         .toUtf8()},
+                      {"FirmaTelefon", "0212 555 01 23"},
+                      {"FirmaLogo", "firma-logo.svg"}},
+                     Keep::Keys);
 }
 
 } // namespace server::demo

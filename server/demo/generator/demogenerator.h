@@ -52,5 +52,9 @@ void writeConnectSection(const QString &iniFile, const QString &orderFile, const
 // Adds the terminal identity of a customer terminal (section [Terminal]: GirisSekli=1,
 // TerminalNo=1) when the file has none; an installation's own identity is kept.
 void writeTerminalSection(const QString &iniFile);
+// Adds the demo distributor's title, address, telephone and logo (section [Build]: FirmaUnvan,
+// FirmaAdres, FirmaTelefon, FirmaLogo, the logo file beside the ini file) where they are
+// missing.
+void writeBuildSection(const QString &iniFile);
 
 } // namespace server::demo

@@ -200,4 +200,19 @@ QByteArray demoPosAnnouncement()
     return png(image);
 }
 
+QByteArray demoLogoSvg()
+{
+    // A white "K" on a blue shield: drawn with paths only, so it needs no font.
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\" width=\"100\" "
+        "height=\"100\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" "
+        "y2=\"1\"><stop offset=\"0\" stop-color=\"#2E8FD0\"/><stop offset=\"1\" "
+        "stop-color=\"#14507A\"/></linearGradient></defs>"
+        "<path d=\"M50 4 L92 18 V52 C92 74 74 90 50 97 C26 90 8 74 8 52 V18 Z\" "
+        "fill=\"url(#g)\" stroke=\"#0D3A5A\" stroke-width=\"3\"/>"
+        "<path d=\"M32 24 H44 V46 L62 24 H76 L55 49 L78 78 H63 L47 57 L44 61 V78 H32 Z\" "
+        "fill=\"#FFFFFF\"/>"
+        "<path d=\"M20 84 H80\" stroke=\"#FFBA52\" stroke-width=\"4\"/></svg>");
+}
+
 } // namespace server::demo

@@ -14,4 +14,7 @@ QByteArray demoProductPicture(const QString &stockCode, int kind, const char *fo
 // The announcement picture of the virtual-POS page (PNG).
 QByteArray demoPosAnnouncement();
 
+// The demo distributor's logo (SVG), printed on receipts.
+QByteArray demoLogoSvg();
+
 } // namespace server::demo
