@@ -12,6 +12,7 @@
 #include "ordering/sepetsayfasi.h"
 #include "ordering/siparisgonder.h"
 #include "orders/siparisoturum.h"
+#include "orders/siparistakipbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
 #include "support/kucukpencereler.h"
@@ -39,6 +40,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         SepetBagla(window);
         SiparisGonderBagla(window);
         SanalPosBagla(window);
+        SiparisTakipBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);
