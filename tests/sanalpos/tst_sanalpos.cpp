@@ -9,13 +9,13 @@
 #include "ordering/sepetoturum.h"
 #include "platform/print/reportdocument.h"
 #include "platform/print/reportpreview.h"
-#include "platform/sound/notificationsound.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/popupmessage.h"
 #include "platform/ui/recordingpresenter.h"
 #include "platform/web/webbrowser.h"
 #include "tests/fixtures/demooturumu.h"
+#include "tests/fixtures/kayitlises.h"
 #include "tests/fixtures/kayitlitarayici.h"
 #include "tests/fixtures/prosedurdegistir.h"
 
@@ -33,14 +33,13 @@ namespace {
 
 const QString dealer = QStringLiteral("120.34.001");
 
-// The office user's sound, heard by the test (the machine may have no audio output).
-class RecordingSound : public NotificationSound
+// With ORVENDO_SCREENSHOT_DIR set (a run under Xvfb), the screens are saved for a look.
+void grabForReview(QWidget *w, const char *name)
 {
-public:
-    using NotificationSound::NotificationSound;
-    void play() override { ++played; }
-    int played = 0;
-};
+    const QString dir = qEnvironmentVariable("ORVENDO_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(dir + QStringLiteral("/%1.png").arg(QLatin1String(name)));
+}
 
 } // namespace
 
@@ -281,6 +280,7 @@ void tst_SanalPos::receipts()
     for (const char *field : {"ISLEMTARIHI", "TAKSITSAYISI", "KARTUZERINDEKIISIM", "KARTNO",
                               "ONAYKODU", "IPADRES", "TUTAR", "ISLEMNO", "KOMISYONLUTUTAR"})
         QVERIFY2(!model->value(0, QLatin1String(field)).isNull(), field);
+    grabForReview(&window(), "makbuz-listesi");
     // "Sanal Pos Makbuz" and a double click preview the current receipt.
     QStringList previewed;
     auto previewOpens = [&previewed] {
@@ -289,6 +289,7 @@ void tst_SanalPos::receipts()
             if (!preview)
                 return;
             previewed << preview->document().pageTexts(0).join(QLatin1Char(' '));
+            grabForReview(preview, "makbuz-onizleme");
             preview->close();
         });
     };
@@ -379,8 +380,7 @@ void tst_SanalPos::paymentAlert()
     user.PlasiyerKodu = QStringLiteral("00");
     user.KullaniciTipi = 2;
     user.PosMessage = true;
-    auto *sound = new RecordingSound(&window());
-    sound->setObjectName(QStringLiteral("ses_wav"));
+    auto *sound = new KayitliSes(&window());
     window().AyarlariYukle();
     QTimer *timer = window().timer(QStringLiteral("TimerPos"));
     QVERIFY(timer->isActive());

@@ -9,6 +9,8 @@
 #include "ordering/sepetoturum.h"
 #include "platform/ui/recordingpresenter.h"
 #include "platform/web/webbrowser.h"
+#include "support/belge.h"
+#include "support/kargonerede.h"
 #include "tests/fixtures/demooturumu.h"
 #include "tests/fixtures/httpsunucu.h"
 
@@ -141,6 +143,16 @@ void tst_WebPages::cataloguePagesInPlace()
 {
     QVERIFY(window().teccatSayfasi()->browser()->rendersInPlace());
     QVERIFY(window().katalogSayfasi()->browser()->rendersInPlace());
+    // The e-document window (and the cargo window, the same kind) shows its page in place.
+    TfrmBelge belge(&window());
+    belge.fWeb = m_sunucu.adres() + QStringLiteral("ebelge?no=1");
+    QVERIFY(belge.browser()->rendersInPlace());
+    QSignalSpy loaded(belge.browser(), &WebBrowser::loadFinished);
+    belge.show();
+    QVERIFY(loaded.wait(30000) || loaded.count() > 0);
+    QCOMPARE(belge.browser()->title(), QStringLiteral("/ebelge"));
+    TfrmKargoNerede kargo(WebAdresAyarlari{}, &window());
+    QVERIFY(kargo.browser()->rendersInPlace());
 }
 
 int main(int argc, char **argv)
