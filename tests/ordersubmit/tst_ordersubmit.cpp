@@ -15,6 +15,7 @@
 #include "tests/fixtures/kayitlitarayici.h"
 #include "tests/fixtures/prosedurdegistir.h"
 #include "tests/fixtures/sevkpenceresi.h"
+#include "tests/errorcapture/whenmodalopens.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <optional>
@@ -90,6 +92,7 @@ private slots:
     void buttonDisabledWhileSending();
     void overdueWarning_data();
     void overdueWarning();
+    void overdueWarningOnOpenBasketChoice();
 
 private:
     void open(const Case &c);
@@ -642,4 +645,46 @@ void tst_OrderSubmit::overdueWarning()
 }
 
 QTEST_MAIN(tst_OrderSubmit)
+// An office user who takes up an account's open basket from the lookup is warned of the
+// account's overdue debt, as after login.
+void tst_OrderSubmit::overdueWarningOnOpenBasketChoice()
+{
+    Case c;
+    c.account = overdue;
+    c.lines = 1;
+    open(c);
+    // A representative's open basket of the account, the one line the lookup lists.
+    m_oturum->db().execute(QStringLiteral("UPDATE tb_sepet SET plasiyermi = 'E', "
+                                          "plasiyer_kodu = 'PLS01'"));
+    TfrmListeMain &window = m_oturum->window();
+    TProgramUser &user = *m_oturum->session().ProgramUser;
+    user.Plasiyermi = QStringLiteral("E");
+    user.PlasiyerKodu = QStringLiteral("MERKEZ");
+    user.KullaniciTipi = 2;
+    user.CariKodu = dealer;
+    window.properties().Vade_UyariSistemi = true;
+    window.properties().Vade_AltLimit = 1000;
+    QString chosen;
+    whenModalOpens([&chosen](QWidget *lookup) {
+        auto *grid = lookup->findChild<QTableView *>(QStringLiteral("grdRehber"));
+        if (auto *bul = lookup->findChild<QPushButton *>(QStringLiteral("btnBul")))
+            bul->click();
+        if (!grid || grid->model()->rowCount() == 0) {
+            lookup->close();
+            return;
+        }
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        chosen = grid->currentIndex().data().toString();
+        QTest::keyClick(grid, Qt::Key_Return);
+        if (lookup->isVisible())
+            lookup->close();
+    });
+    window.action(QStringLiteral("ackTumSepetSecim"))->trigger();
+    QCOMPARE(chosen, overdue);
+    QCOMPARE(user.CariKodu, overdue);
+    QCOMPARE(m_presenter->texts(),
+             QStringList{s("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 18.750,00 TL Dir. Lütfen "
+                           "ödemenizi yapınız.")});
+}
+
 #include "tst_ordersubmit.moc"
