@@ -11,6 +11,7 @@
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
 #include "ordering/siparisgonder.h"
+#include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
 #include "reports/raporoturum.h"
@@ -40,6 +41,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         SepetBagla(window);
         SiparisGonderBagla(window);
         SanalPosBagla(window);
+        SiparisIrsaliyeBagla(window);
         SiparisTakipBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {

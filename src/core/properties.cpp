@@ -32,6 +32,9 @@ TProperties::TProperties(const QString &programDir)
     const QString digerOdeme = readBuild(QStringLiteral("DigerOdemeSistemi")).trimmed();
     if (!digerOdeme.isEmpty())
         FDigerOdemeSistemi = digerOdeme;
+    NetsisVtKullanici =
+        IniOku(iniFile(), buildSection, QStringLiteral("NetsisVtKullanici"), NetsisVtKullanici);
+    NetsisVtSifre = readBuild(QStringLiteral("NetsisVtSifre")).trimmed();
     if (const QString unvan = readBuild(QStringLiteral("FirmaUnvan")).trimmed(); !unvan.isEmpty())
         FirmaUnvan = unvan;
     writeClientAlias();
@@ -161,6 +164,14 @@ QString TProperties::erpDatabaseFile() const
 QString TProperties::odbcDriver() const
 {
     return readConnect(QStringLiteral("OdbcDriver")).trimmed();
+}
+
+bool TProperties::gomuluErp() const
+{
+    const QString value = readConnect(QStringLiteral("ErpKopru")).trimmed();
+    if (value.isEmpty())
+        return engine() == db::Engine::Embedded;
+    return value.compare(QLatin1String("Gomulu"), Qt::CaseInsensitive) == 0;
 }
 
 void TProperties::writeClientAlias() const
