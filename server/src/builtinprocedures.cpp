@@ -1,5 +1,6 @@
 #include "builtinprocedures.h"
 
+#include "orderprocedures.h"
 #include "procedureregistry.h"
 #include "productlist.h"
 #include "quickstock.h"
@@ -31,6 +32,7 @@ void registerBuiltinProcedures(ProcedureRegistry &registry)
     registry.addCpp(QStringLiteral("ap_GetStokHareket"), stockMovementParameters(),
                     runStockMovements, false);
     registry.addCpp(QStringLiteral("ap_HizliStok"), quickStockParameters(), runQuickStock, false);
+    registerOrderProcedures(registry);
 }
 
 } // namespace server

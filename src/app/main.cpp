@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/preloader.h"
 #include "platform/ui/uihooks.h"
+#include "platform/web/webbrowser.h"
 #include "sessionwiring.h"
 #include "server/demo/generator/firststart.h"
 #include "server/src/standin.h"
@@ -75,6 +76,8 @@ bool ensureDemoSetup(const QString &programDir)
 
 int main(int argc, char *argv[])
 {
+    // The embedded web view's needs, before the application object exists.
+    prepareWebEngine();
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvendo"));
     Application::setApplicationVersion(QStringLiteral(ORVENDO_VERSION_STRING));

@@ -8,8 +8,10 @@
 #include "finance/finansoturum.h"
 #include "masterdata/anaveriislemleri.h"
 #include "messaging/mesajoturum.h"
+#include "ordering/sanalpos.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
+#include "ordering/siparisgonder.h"
 #include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
@@ -39,6 +41,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisGonderBagla(window);
+        SanalPosBagla(window);
         SiparisIrsaliyeBagla(window);
         StokHareketBagla(window);
         AnaVeriIslemleriniEkle(window);

@@ -29,6 +29,9 @@ TProperties::TProperties(const QString &programDir)
     FPassword = readConnect(QStringLiteral("Password")).trimmed();
     FDatabase = readConnect(QStringLiteral("Database")).trimmed();
     FEmailPass = readBuild(QStringLiteral("EmailPass")).trimmed();
+    const QString digerOdeme = readBuild(QStringLiteral("DigerOdemeSistemi")).trimmed();
+    if (!digerOdeme.isEmpty())
+        FDigerOdemeSistemi = digerOdeme;
     NetsisVtKullanici =
         IniOku(iniFile(), buildSection, QStringLiteral("NetsisVtKullanici"), NetsisVtKullanici);
     NetsisVtSifre = readBuild(QStringLiteral("NetsisVtSifre")).trimmed();

@@ -5,6 +5,7 @@
 #include "siparisdetayac.h"
 #include "siparislistesi.h"
 #include "siparisonay.h"
+#include "siparisoturum.h"
 
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
@@ -13,6 +14,7 @@
 #include "core/uistore.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
+#include "platform/ui/popupmessage.h"
 
 #include <QAction>
 #include <QMenu>
@@ -134,6 +136,8 @@ TSiparisOnaySayfasi &siparisOnaySayfasi(TfrmListeMain &window)
     return sayfa<TSiparisOnaySayfasi>(window, QStringLiteral("tabSiparisOnay"), [&window] {
         auto *page = new TSiparisOnaySayfasi(window);
         page->detayAc = [&window](int siparisNo) { SiparisDetayAc(window, siparisNo); };
+        page->sesCal = [&window] { BildirimSesiCal(window); };
+        page->popupMessage = PopupMessage;
         return page;
     });
 }

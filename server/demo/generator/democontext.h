@@ -66,6 +66,7 @@ void writePreviousOrders(DemoContext &context);
 // Returns the number of products it added (two whose codes differ only by '_').
 int writeStockMovements(DemoContext &context);
 void writeWordCorrections(DemoContext &context);
+void writePayments(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
 
 } // namespace server::demo

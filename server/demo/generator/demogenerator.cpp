@@ -105,6 +105,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
         writeErpDocuments(context);
         const int extraProducts = writeStockMovements(context);
         writeWordCorrections(context);
+        writePayments(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
