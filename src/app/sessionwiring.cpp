@@ -13,6 +13,8 @@
 #include "ordering/sepetsayfasi.h"
 #include "ordering/siparisgonder.h"
 #include "orders/siparisbirlestirmeac.h"
+#include "orders/sipariskapatmaac.h"
+#include "orders/siparisbakiyebagla.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
 #include "orders/stokhareketbagla.h"
@@ -44,9 +46,11 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         SiparisGonderBagla(window);
         SanalPosBagla(window);
         SiparisIrsaliyeBagla(window);
+        SiparisKapatmaBagla(window);
         StokHareketBagla(window);
         AnaVeriIslemleriniEkle(window);
         SiparisTakipBagla(window);
+        SiparisBakiyeBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

@@ -26,28 +26,6 @@
 
 namespace {
 
-// Runs `shown` each time the sub-page comes into view: its page is brought up while the sub-page
-// is the current tab, or the tab is chosen while its page is up.
-void gorununce(TfrmListeMain &window, const QString &pageName, const QString &controlName,
-               QWidget *subPage, std::function<void()> shown)
-{
-    QWidget *top = window.page(pageName);
-    QTabWidget *tabs = window.pageControl(controlName);
-    if (!top || !tabs || !subPage)
-        return;
-    QObject::connect(&window, &TfrmListeMain::pageShown, subPage,
-                     [tabs, top, subPage, shown](QWidget *page) {
-                         if (page == top && tabs->currentWidget() == subPage)
-                             shown();
-                     });
-    QObject::connect(tabs, &QTabWidget::currentChanged, subPage,
-                     [&window, tabs, top, subPage, shown](int index) {
-                         if (tabs->widget(index) == subPage
-                             && window.workArea()->currentWidget() == top)
-                             shown();
-                     });
-}
-
 template<typename Page>
 Page &sayfa(TfrmListeMain &window, const QString &tabName, std::function<Page *()> make)
 {
@@ -115,6 +93,28 @@ void bakiyeMenuleri(TfrmListeMain &window)
 }
 
 } // namespace
+
+// Runs `shown` each time the sub-page comes into view: its page is brought up while the sub-page
+// is the current tab, or the tab is chosen while its page is up.
+void gorununce(TfrmListeMain &window, const QString &pageName, const QString &controlName,
+               QWidget *subPage, std::function<void()> shown)
+{
+    QWidget *top = window.page(pageName);
+    QTabWidget *tabs = window.pageControl(controlName);
+    if (!top || !tabs || !subPage)
+        return;
+    QObject::connect(&window, &TfrmListeMain::pageShown, subPage,
+                     [tabs, top, subPage, shown](QWidget *page) {
+                         if (page == top && tabs->currentWidget() == subPage)
+                             shown();
+                     });
+    QObject::connect(tabs, &QTabWidget::currentChanged, subPage,
+                     [&window, tabs, top, subPage, shown](int index) {
+                         if (tabs->widget(index) == subPage
+                             && window.workArea()->currentWidget() == top)
+                             shown();
+                     });
+}
 
 TSiparisListesi &bekleyenSiparisler(TfrmListeMain &window)
 {
