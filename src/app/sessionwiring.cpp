@@ -5,10 +5,12 @@
 #include "catalogue/aramaoturum.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "finance/finansbagla.h"
 #include "finance/finansoturum.h"
 #include "messaging/mesajoturum.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
+#include "ordering/takiplistesibagla.h"
 #include "orders/siparisoturum.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
@@ -35,6 +37,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        TakipListesiBagla(window);
+        FinansSayfalariniBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);
