@@ -16,6 +16,18 @@
 
 #include <memory>
 
+namespace {
+
+// The window as a picture, when ORVENDO_EKRAN names a folder (screenshots under Xvfb).
+void ekranGoruntusu(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVENDO_EKRAN");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
 class tst_Vade : public QObject
 {
     Q_OBJECT
@@ -162,6 +174,7 @@ void tst_Vade::example()
              QDate::currentDate());
     QCOMPARE(m_vade->findChild<TutarKutusu *>(QStringLiteral("numTutar"))->value(), 0.0);
     QTRY_VERIFY(m_vade->findChild<TarihKutusu *>(QStringLiteral("dtVade"))->hasFocus());
+    ekranGoruntusu(m_vade.get(), QStringLiteral("TFrmVade"));
 }
 
 void tst_Vade::halvesToEven_data()
