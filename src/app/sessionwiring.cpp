@@ -12,6 +12,7 @@
 #include "ordering/sepetsayfasi.h"
 #include "ordering/takiplistesibagla.h"
 #include "orders/siparisoturum.h"
+#include "orders/siparistakipbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
 #include "support/kucukpencereler.h"
@@ -37,6 +38,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisTakipBagla(window);
         TakipListesiBagla(window);
         FinansSayfalariniBagla(window);
     };

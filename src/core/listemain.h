@@ -129,6 +129,9 @@ public:
     void ModalBegin();
     void ModalEnd();
     void installModalHooks();
+    // Off while a window that dims the main window itself is open (the order detail).
+    bool modalHooks() const { return m_modalHooks; }
+    void setModalHooks(bool on) { m_modalHooks = on; }
     // The dimming window, created at program entry after the report-holder.
     void setFormArkaplan(TFormArkaplan *window) { m_arkaplan = window; }
     TFormArkaplan *formArkaplan() const { return m_arkaplan; }

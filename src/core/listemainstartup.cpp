@@ -6,6 +6,7 @@
 
 #include "core/common/globalnew.h"
 #include "platform/ui/messages.h"
+#include "platform/update/updateversion.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -140,12 +141,18 @@ void TfrmListeMain::ozelYaslandirmaKontrol()
 
 bool TfrmListeMain::versiyonKontrol()
 {
-    const QString dosyaVersiyonu = DosyaVersiyonu(QCoreApplication::applicationFilePath());
-    if (m_session.Ayar->Versiyon == dosyaVersiyonu)
+    // An empty or mistyped setting would send every user out of the program: only a real
+    // version that differs from this one asks for the update.
+    const QString versiyon = m_session.Ayar->Versiyon.trimmed();
+    if (!update::parseVersion(versiyon))
         return true;
-    runFeature(m_features.GuncellemeSihirbazi);
-    // The wizard returned: this version may not be used.
-    ShowUyari(QStringLiteral("Güncelleme başarısız.."), 1);
+    if (versiyon == DosyaVersiyonu(QCoreApplication::applicationFilePath()))
+        return true;
+    const bool guncellendi =
+        m_features.GuncellemeSihirbazi && m_features.GuncellemeSihirbazi(*this);
+    // Handed to the updater: the program ends at once. Otherwise this version may not be used.
+    if (!guncellendi)
+        ShowUyari(QStringLiteral("Güncelleme başarısız.."), 1);
     ProgramiSonlandir();
     return false;
 }

@@ -11,6 +11,9 @@
 #include <memory>
 
 class TDataListeModul;
+namespace update {
+class WebUpdate;
+}
 
 // The session user: who logged in, the account worked on and the rights that travel with the
 // login. Filled by the login and by the customer and permission loads.
@@ -153,6 +156,7 @@ struct Session
     std::unique_ptr<TStokBilgi> StokBilgi;
     std::unique_ptr<TAyar> Ayar;
     TDataListeModul *DataListeModul = nullptr; // created right after the main window
+    update::WebUpdate *WebUpdate = nullptr;    // the update object, owned by the main window
 
     TGorunum Gorunum;
     TVarsayilanTarihler VarsayilanTarihler;

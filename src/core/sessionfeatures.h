@@ -39,7 +39,9 @@ struct SessionFeatures
     Step WebCache;            // web-cache thread
     Check OzelYaslandirma;    // special aging check; true when there are overdue items
     Step BildirimSesi;        // notification sound of the office user's alarms
-    Step GuncellemeSihirbazi; // update wizard after a version mismatch
+    // Update wizard after a version mismatch; true when the update was handed to the updater
+    // and the program must end at once.
+    Check GuncellemeSihirbazi;
     Count SiparisBakiyeleri;  // order balances; the number of rows
 
     // Account change.

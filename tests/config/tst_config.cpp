@@ -24,6 +24,7 @@ private slots:
     void failedRekeyChangesNothing();
     void describeMasksPassword();
     void commandLine();
+    void updateServerSettings();
     void terminalIdentity_data();
     void terminalIdentity();
 };
@@ -221,6 +222,42 @@ void TestConfig::commandLine()
     QVERIFY(bad.waitForFinished());
     QCOMPARE(bad.exitCode(), 2);
     QVERIFY(bad.readAllStandardError().contains("Port"));
+}
+
+void TestConfig::updateServerSettings()
+{
+    const QString tool = QDir(qEnvironmentVariable("ORVENDO_BINARY_DIR"))
+                             .filePath(QStringLiteral("bin/orvendo-config"));
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(tool, {"--dir", dir.path(), "--password-stdin", "--update-password-stdin",
+                         "--update-address", "https://guncelleme.ornek.com/orvendo",
+                         "--update-user", "bayi", "--update-ca-file", "ca.pem", "--show"});
+    QVERIFY(process.waitForStarted());
+    process.write("veritabani-sifresi\nguncelleme-sifresi\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY(shown.contains("[Update] Address=https://guncelleme.ornek.com/orvendo"));
+    QVERIFY(shown.contains("[Update] User=bayi"));
+    QVERIFY(shown.contains("[Update] Password=********"));
+    QVERIFY(shown.contains("[Update] CaFile=ca.pem"));
+    QVERIFY(!shown.contains("sifresi"));
+
+    // Enciphered like the connection values, each password from its own line.
+    TProperties props(dir.path());
+    const QString ini = props.iniFile();
+    QCOMPARE(props.password(), QStringLiteral("veritabani-sifresi"));
+    QCOMPARE(SabitCoz(IniOku(ini, "Update", "Password"), props.KeyText()),
+             QStringLiteral("guncelleme-sifresi"));
+    QCOMPARE(AyarCoz(IniOku(ini, "Update", "Address"), props.KeyText()),
+             QStringLiteral("https://guncelleme.ornek.com/orvendo"));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray raw = file.readAll();
+    QVERIFY(!raw.contains("guncelleme"));
+    QVERIFY(!raw.contains("bayi"));
 }
 
 void TestConfig::terminalIdentity_data()

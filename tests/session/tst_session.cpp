@@ -309,7 +309,10 @@ void TestSession::startupStepsInOrder()
     record(features.IkinciOdemeSayfasi, "IkinciOdemeSayfasi");
     record(features.WebCache, "WebCache");
     record(features.BildirimSesi, "BildirimSesi");
-    record(features.GuncellemeSihirbazi, "GuncellemeSihirbazi");
+    features.GuncellemeSihirbazi = [&called](TfrmListeMain &) {
+        called << QStringLiteral("GuncellemeSihirbazi");
+        return false;
+    };
     features.Giris = [&called, inner = features.Giris](TfrmListeMain &w) {
         called << QStringLiteral("Giris");
         return inner(w);
@@ -670,32 +673,51 @@ void TestSession::dealerInvoiceLock()
 void TestSession::versionMismatchEndsProgram_data()
 {
     QTest::addColumn<QVariant>("versiyon");
-    QTest::newRow("empty") << QVariant(QStringLiteral(""));
-    QTest::newRow("null") << QVariant();
-    QTest::newRow("older") << QVariant(QStringLiteral("0.9.0.0"));
+    QTest::addColumn<bool>("staged");
+    QTest::addColumn<bool>("wizardRuns");
+    QTest::newRow("older, wizard fails") << QVariant(QStringLiteral("0.9.0.0")) << false << true;
+    QTest::newRow("older, update handed over") << QVariant(QStringLiteral("0.9.0.0")) << true
+                                               << true;
+    // An empty or mistyped setting does not send the user out of the program.
+    QTest::newRow("empty") << QVariant(QStringLiteral("")) << false << false;
+    QTest::newRow("null") << QVariant() << false << false;
+    QTest::newRow("mistyped") << QVariant(QStringLiteral("1,0,0,1")) << false << false;
 }
 
 void TestSession::versionMismatchEndsProgram()
 {
     QFETCH(QVariant, versiyon);
+    QFETCH(bool, staged);
+    QFETCH(bool, wizardRuns);
     SessionFixture &f = *m_fixture;
     f.setSetting("VERSIYON", versiyon);
     int wizard = 0;
     SessionFeatures features = f.features();
-    features.GuncellemeSihirbazi = [&wizard](TfrmListeMain &) {
+    features.GuncellemeSihirbazi = [&wizard, staged](TfrmListeMain &) {
         ++wizard;
+        return staged;
     };
     f.setTerminal(SessionFixture::dealerLogin);
     f.createWindow(features);
     SessionFixture::answerLogin(QStringLiteral("120.34.001"), QStringLiteral("bayi1"));
     QVERIFY(f.start());
-    QCOMPARE(wizard, 1);
+    QCOMPARE(wizard, wizardRuns ? 1 : 0);
+    if (!wizardRuns) {
+        QVERIFY(f.startupFinished());
+        QVERIFY(m_presenter->messages().isEmpty());
+        return;
+    }
     QVERIFY(f.programEnded());
     QVERIFY(!f.startupFinished());
     QVERIFY(!f.session().SessionOpen);
     QVERIFY(!f.window().isVisible());
-    QCOMPARE(m_presenter->texts(), QStringList{QStringLiteral("Güncelleme başarısız..")});
-    QCOMPARE(m_presenter->last().kind, 1);
+    if (staged) {
+        // Handed to the updater: the program ends at once, without a message.
+        QVERIFY(m_presenter->messages().isEmpty());
+    } else {
+        QCOMPARE(m_presenter->texts(), QStringList{QStringLiteral("Güncelleme başarısız..")});
+        QCOMPARE(m_presenter->last().kind, 1);
+    }
 }
 
 void TestSession::closeQuestions_data()

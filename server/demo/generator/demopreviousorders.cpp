@@ -32,6 +32,10 @@ struct PreviousOrder
     const char *note;
     const char *error; // HATAACK of a failed transfer
     std::vector<OrderLine> lines;
+    // A lock: who locked it (empty: not locked), the password and the reason.
+    const char *locker = "";
+    const char *lockPassword = "";
+    const char *lockReason = "";
 };
 
 constexpr double discount = 10;
@@ -77,6 +81,12 @@ const std::vector<PreviousOrder> &previousOrders()
         {1005, 0, -5, 14, "", "X", "", "", "Stok kartı kilitli, belge kaydedilemedi.",
          {{2, 1, 0, ""}}},
         {1006, 1, -1, 15, "", "H", "", "", "", {{0, 3, 0, ""}, {4, 1, 0, ""}}},
+        {1007, 2, -3, 10, "PLS02", "H", "", "", "", {{3, 8, 0, ""}, {6, 2, 0, ""}},
+         "MERKEZ", "kilit1", "Cari bakiyesi limit üstünde, tahsilat bekleniyor."},
+        {1008, 1, -1, 17, "", "X", "", "Kargo ile gönderiniz.",
+         "Cari kartta vergi numarası eksik, sipariş aktarılamadı.", {{5, 4, 0, ""}}},
+        {1009, 3, 0, 11, "", "H", "", "", "", {{2, 6, 0, ""}, {7, 1, 0, ""}},
+         "MERKEZ", "fiyat", "Fiyat teyidi için müşteri aranacak."},
     };
     return orders;
 }
@@ -88,7 +98,8 @@ void writeOrders(DemoContext &context, const std::vector<DemoProduct> &products)
                        "plasiyermi", "plasiyer_kodu", "kosul_kodu", "siparis_not", "brut_toplam",
                        "iskonto", "kdv", "genel_toplam", "SEVKTIPI", "SEVKFIRMA", "SUBE_KODU",
                        "DEPO_KODU", "onaylanmis", "muhasebe_onay", "onaylayan", "onay_tarih",
-                       "aktaran", "entegre", "entegre_no", "siparis_yanit", "HATAACK"});
+                       "aktaran", "entegre", "entegre_no", "siparis_yanit", "HATAACK", "kilitli",
+                       "kilit_sifre", "kilit_aciklama", "kilit_kullanici"});
     BulkInsert line(context.order, "tb_siparisdetay",
                     {"siparis_no", "kayit_tarih", "stok_kodu", "miktar", "brutfiyat", "netfiyat",
                      "liste_fiat", "kdv_orani", "isk1", "cari_kodu", "kosul_kodu", "kayit_id",
@@ -190,6 +201,10 @@ void writeOrders(DemoContext &context, const std::vector<DemoProduct> &products)
             .text(transferred ? number : "")
             .text(transferred ? "Siparişiniz yarın sevk edilecektir." : "")
             .text(order.error)
+            .text(*order.locker ? "E" : "H")
+            .text(order.lockPassword)
+            .text(order.lockReason)
+            .text(order.locker)
             .row();
         if (transferred) {
             erpHeader.integer(0)

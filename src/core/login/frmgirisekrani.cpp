@@ -282,15 +282,20 @@ bool TfrmGirisEkrani::FormCloseQuery(bool giris)
     m_session.SessionOpen = false;
 
     int sonuc = GirisSonucu::Tamam;
+    bool guncelleme = false;
     {
         const PreloaderGuard wait;
         m_session.Properties->SetLocalConnection(m_chkLocal->isChecked());
         if (!giris)
             return true;
-        // The update feature runs its wizard here; after an update there is no login.
-        if (GuncellemeVarMi())
-            return true;
-        sonuc = GirisYap();
+        guncelleme = GuncellemeVarMi(m_session);
+        if (!guncelleme)
+            sonuc = GirisYap();
+    }
+    if (guncelleme) {
+        // A newer version is run instead of this one: no login.
+        GuncellemeSihirbaziniAc(m_session, this);
+        return true;
     }
     const QString text = GirisSonucu::mesaj(sonuc);
     if (!text.isEmpty())

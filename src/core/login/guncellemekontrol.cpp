@@ -1,7 +1,16 @@
 #include "guncellemekontrol.h"
 
-bool GuncellemeVarMi()
+#include "core/session.h"
+#include "platform/update/webupdate.h"
+#include "platform/update/wizard/updatewizard.h"
+
+bool GuncellemeVarMi(Session &session)
 {
-    // The update feature fills this in (check of the update control file and its wizard).
-    return false;
+    return session.WebUpdate && session.WebUpdate->NewVersionCheck();
+}
+
+void GuncellemeSihirbaziniAc(Session &session, QWidget *parent)
+{
+    if (session.WebUpdate)
+        runUpdateWizard(*session.WebUpdate, parent);
 }

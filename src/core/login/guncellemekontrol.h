@@ -1,5 +1,12 @@
 #pragma once
 
-// Whether the update kit reports a newer version than this program. When it does, the login
-// window runs the update wizard instead of the login and closes without a session.
-bool GuncellemeVarMi();
+class QWidget;
+struct Session;
+
+// Whether the session's update object reports a newer version on the update server than this
+// program. Any failure answers false. Waits for the server in a local event loop.
+bool GuncellemeVarMi(Session &session);
+
+// The update wizard, modally. When the updater was started the program must end now; either
+// way the login window then closes without a session.
+void GuncellemeSihirbaziniAc(Session &session, QWidget *parent);

@@ -35,6 +35,10 @@ const Entry entries[] = {
     {"Connect", "User", Cipher::Constant, &ConnectValues::user},
     {"Connect", "Password", Cipher::Constant, &ConnectValues::password},
     {"Connect", "Database", Cipher::Constant, &ConnectValues::database},
+    {"Update", "Address", Cipher::Setting, &ConnectValues::updateAddress},
+    {"Update", "User", Cipher::Constant, &ConnectValues::updateUser},
+    {"Update", "Password", Cipher::Constant, &ConnectValues::updatePassword},
+    {"Update", "CaFile", Cipher::None, &ConnectValues::updateCaFile},
 };
 
 QString decipher(Cipher cipher, const QString &stored, const QString &keyText)

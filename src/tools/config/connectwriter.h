@@ -20,6 +20,11 @@ struct ConnectValues
     std::optional<QString> password;
     std::optional<QString> database;
     std::optional<QString> programKey;
+    // [Update]: the update server.
+    std::optional<QString> updateAddress;
+    std::optional<QString> updateUser;
+    std::optional<QString> updatePassword;
+    std::optional<QString> updateCaFile;
 };
 
 // Writes Ayarlar.ini in a program folder: clear values go in enciphered exactly as the program

@@ -36,6 +36,11 @@ const ValueOption valueOptions[] = {
     {"user", "Veritabanı kullanıcı adı.", "ad", &ConnectValues::user},
     {"database", "Sipariş veritabanının adı.", "ad", &ConnectValues::database},
     {"program-key", "Program anahtarı (20 karakter).", "anahtar", &ConnectValues::programKey},
+    {"update-address", "Güncelleme sunucusunun https adresi.", "adres",
+     &ConnectValues::updateAddress},
+    {"update-user", "Güncelleme sunucusunun kullanıcı adı.", "ad", &ConnectValues::updateUser},
+    {"update-ca-file", "Özel sunucunun CA sertifikaları (PEM).", "dosya",
+     &ConnectValues::updateCaFile},
 };
 } // namespace
 
@@ -65,7 +70,11 @@ int main(int argc, char *argv[])
         QStringLiteral("terminal"),
         QStringLiteral("Müşteri terminalinin numarası, 1-12 ([Terminal] TerminalNo)."),
         QStringLiteral("no"));
-    parser.addOptions({dir, passwordStdin, show, loginMode, terminal});
+    const QCommandLineOption updatePasswordStdin(
+        QStringLiteral("update-password-stdin"),
+        QStringLiteral("Güncelleme şifresini standart girdiden okur (--password-stdin de "
+                       "verildiyse ikinci satır)."));
+    parser.addOptions({dir, passwordStdin, updatePasswordStdin, show, loginMode, terminal});
     for (const ValueOption &option : valueOptions) {
         parser.addOption(QCommandLineOption(QLatin1String(option.name),
                                             QString::fromUtf8(option.description),
@@ -84,6 +93,11 @@ int main(int argc, char *argv[])
         std::string line;
         std::getline(std::cin, line);
         values.password = QString::fromStdString(line);
+    }
+    if (parser.isSet(updatePasswordStdin)) {
+        std::string line;
+        std::getline(std::cin, line);
+        values.updatePassword = QString::fromStdString(line);
     }
 
     // The terminal identity is checked before anything is written.
