@@ -2,6 +2,7 @@
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/listesayfasi.h"
 #include "core/sayfagorunumu.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grid/datagrid.h"
@@ -9,10 +10,8 @@
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/preloader.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,33 +27,13 @@ const QString toplamBicimi = QStringLiteral("###,##0.00");
 DataGrid *listeSayfasi(TfrmListeMain &window, const char *pageName, const char *gridName,
                        const char *buttonName = nullptr, const char *buttonCaption = nullptr)
 {
-    auto *content = new QWidget;
-    content->setObjectName(QLatin1String(pageName) + QStringLiteral("Icerik"));
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (buttonName) {
-        auto *ust = new QHBoxLayout;
-        auto *button = new QPushButton(s(buttonCaption), content);
-        button->setObjectName(QLatin1String(buttonName));
-        ust->addWidget(button);
-        ust->addStretch(1);
-        layout->addLayout(ust);
-    }
-    auto *grid = new DataGrid(content);
-    grid->setObjectName(QLatin1String(gridName));
-    layout->addWidget(grid, 1);
-    TfrmListeMain::setPageContent(window.page(QLatin1String(pageName)), content);
-    return grid;
+    return gridSayfasi(window, QLatin1String(pageName), QLatin1String(gridName),
+                       QLatin1String(buttonName), s(buttonCaption));
 }
 
 QPushButton *dugme(TfrmListeMain &window, const char *pageName, const char *name)
 {
     return window.page(QLatin1String(pageName))->findChild<QPushButton *>(QLatin1String(name));
-}
-
-bool oturumVar(TfrmListeMain &window)
-{
-    return window.dataModule() && window.session().SessionOpen;
 }
 
 // The endorsement columns as decided at login: the date for representatives, the party for
@@ -207,7 +186,7 @@ void DigerFinansSayfalariniBagla(TfrmListeMain &window)
 
 void btnEvrakGetirClick(TfrmListeMain &window)
 {
-    if (oturumVar(window)) {
+    if (oturumAcik(window)) {
         DataGrid *grid = finansGridi(window, "tabEvrakListesi");
         ciroKolonlari(window);
         grid->setResultSet(window.dataModule()->dbSirket().query(
@@ -220,7 +199,7 @@ void btnEvrakGetirClick(TfrmListeMain &window)
 
 void BABSYukle(TfrmListeMain &window, bool tumu)
 {
-    if (!oturumVar(window))
+    if (!oturumAcik(window))
         return;
     qryBABS(window)->setResultSet(window.dataModule()->dbSirket().query(
         QStringLiteral("EXEC ap_BABS :CARIKOD"),
@@ -229,7 +208,7 @@ void BABSYukle(TfrmListeMain &window, bool tumu)
 
 void tabBankaHesaplariShow(TfrmListeMain &window)
 {
-    if (!oturumVar(window))
+    if (!oturumAcik(window))
         return;
     finansGridi(window, "tabBankaHesaplari")
         ->setResultSet(window.dataModule()->dbSirket().query(
@@ -238,7 +217,7 @@ void tabBankaHesaplariShow(TfrmListeMain &window)
 
 void BtnPuanClick(TfrmListeMain &window)
 {
-    if (!oturumVar(window))
+    if (!oturumAcik(window))
         return;
     finansGridi(window, "tabPuan")
         ->setResultSet(window.dataModule()->dbSirket().query(

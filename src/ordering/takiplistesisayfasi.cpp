@@ -3,6 +3,7 @@
 #include "catalogue/aramakolonlari.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/listesayfasi.h"
 #include "core/sayfagorunumu.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grid/datagrid.h"
@@ -11,10 +12,8 @@
 #include "platform/ui/messages.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,31 +27,6 @@ const QString miktarBicimi = QStringLiteral(",0.00;-,0.00");
 GridColumn metin(const char *name, const char *field, const char *caption, int width)
 {
     return GridColumn::text(QLatin1String(name), QLatin1String(field), s(caption), width);
-}
-
-DataGrid *sayfaGridi(TfrmListeMain &window, const char *pageName, const char *gridName,
-                     QPushButton **button = nullptr)
-{
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (button) {
-        auto *ust = new QHBoxLayout;
-        *button = new QPushButton(s("Yenile"), content);
-        ust->addWidget(*button);
-        ust->addStretch(1);
-        layout->addLayout(ust);
-    }
-    auto *grid = new DataGrid(content);
-    grid->setObjectName(QLatin1String(gridName));
-    layout->addWidget(grid, 1);
-    TfrmListeMain::setPageContent(window.page(QLatin1String(pageName)), content);
-    return grid;
-}
-
-bool oturumVar(TfrmListeMain &window)
-{
-    return window.dataModule() && window.session().SessionOpen;
 }
 
 } // namespace
@@ -71,7 +45,8 @@ void TakipListesiSayfalariniKur(TfrmListeMain &window)
 {
     if (takipListesiGridi(window))
         return;
-    DataGrid *liste = sayfaGridi(window, "tabTakipListesi", "grdTakipListesiView");
+    DataGrid *liste = gridSayfasi(window, QStringLiteral("tabTakipListesi"),
+                                  QStringLiteral("grdTakipListesiView"));
     liste->setColumns({
         metin("grdTakipListesiViewStokKodu", "stok_kodu", "Stok Kodu", 120),
         metin("grdTakipListesiViewStokAdi", "stok_Adi", "Stok Adı", 260),
@@ -90,10 +65,12 @@ void TakipListesiSayfalariniKur(TfrmListeMain &window)
     sayfaGorununce(window, QStringLiteral("tabTakipListesi"), liste,
                    [&window] { TakipListesiYukle(window); });
 
-    QPushButton *yenile = nullptr;
-    DataGrid *kontrol =
-        sayfaGridi(window, "tabTakipListesiKontrol", "grdTakipListesiKontrolView", &yenile);
-    yenile->setObjectName(QStringLiteral("btnTakipListesiKontrol"));
+    DataGrid *kontrol = gridSayfasi(
+        window, QStringLiteral("tabTakipListesiKontrol"),
+        QStringLiteral("grdTakipListesiKontrolView"), QStringLiteral("btnTakipListesiKontrol"),
+        s("Yenile"));
+    auto *yenile = window.page(QStringLiteral("tabTakipListesiKontrol"))
+                       ->findChild<QPushButton *>(QStringLiteral("btnTakipListesiKontrol"));
     kontrol->setColumns({
         metin("grdTakipListesiKontrolViewCariKod", "cari_kod", "Cari Kod", 100),
         metin("grdTakipListesiKontrolViewCariIsim", "cari_isim", "Cari İsim", 220),
@@ -119,7 +96,7 @@ void TakipListesiSayfalariniKur(TfrmListeMain &window)
 
 void TakipListesiYukle(TfrmListeMain &window)
 {
-    if (!oturumVar(window))
+    if (!oturumAcik(window))
         return;
     takipListesiGridi(window)->setResultSet(window.dataModule()->dbSirket().query(
         QStringLiteral("EXEC ap_TakipListesi :CARIKOD"),
@@ -130,7 +107,7 @@ void TakipListesiSatirSil(TfrmListeMain &window)
 {
     DataGrid *grid = takipListesiGridi(window);
     const int row = grid->currentDataRow();
-    if (!oturumVar(window) || grid->gridModel()->dataRowCount() == 0 || row < 0)
+    if (!oturumAcik(window) || grid->gridModel()->dataRowCount() == 0 || row < 0)
         return;
     if (!ShowSorgu(s("Satır silinecek eminmisiniz...")))
         return;
@@ -143,7 +120,7 @@ void TakipListesiSatirSil(TfrmListeMain &window)
 
 void btnTakipListesiKontrolClick(TfrmListeMain &window)
 {
-    if (!oturumVar(window))
+    if (!oturumAcik(window))
         return;
     const QString plasiyer = window.session().ProgramUser->CariPlasiyerKodu;
     takipListesiKontrolGridi(window)->setResultSet(window.dataModule()->dbSirket().query(
