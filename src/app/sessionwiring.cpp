@@ -11,6 +11,7 @@
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
 #include "ordering/takiplistesibagla.h"
+#include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
 #include "reports/raporoturum.h"
@@ -38,6 +39,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisIrsaliyeBagla(window);
         SiparisTakipBagla(window);
         TakipListesiBagla(window);
         FinansSayfalariniBagla(window);

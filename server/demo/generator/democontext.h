@@ -64,5 +64,6 @@ void writeOrdersAndMovements(DemoContext &context);
 void writeSearchExtras(DemoContext &context);
 void writePreviousOrders(DemoContext &context);
 void writeFinanceAndWatchLists(DemoContext &context);
+void writeErpDocuments(DemoContext &context);
 
 } // namespace server::demo

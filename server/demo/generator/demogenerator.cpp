@@ -112,6 +112,7 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeSearchExtras(context);
         writePreviousOrders(context);
         writeFinanceAndWatchLists(context);
+        writeErpDocuments(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
