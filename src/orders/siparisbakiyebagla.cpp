@@ -5,9 +5,10 @@
 #include "siparisbirlestirmeac.h"
 #include "sipariskapatmaac.h"
 #include "siparisoturum.h"
-#include "siparistakipbagla.h"
 
 #include "core/listemain.h"
+#include "core/sayfagorunumu.h"
+#include "ordering/takiplistesiekle.h"
 #include "ordering/sepetsayfasi.h"
 
 namespace {
@@ -30,8 +31,8 @@ TSiparisBakiyeSayfasi &siparisBakiyeSayfasi(TfrmListeMain &window)
 {
     return sayfa<TSiparisBakiyeSayfasi>(window, "tab_SiparisBakiye", [&window] {
         auto *page = new TSiparisBakiyeSayfasi(window);
-        page->takipListesi = [&window](const QString &stokKodu) {
-            BakiyeTakipListesineEkle(window, stokKodu);
+        page->takipListesi = [&window](const QString &stokKodu, const QString &stokAdi) {
+            TakipListesineEkle(window, stokKodu, stokAdi);
         };
         page->sepetYenile = [&window] { SepetYenile(window); };
         return page;
@@ -57,15 +58,11 @@ TMusteriSiparisBakiyeSayfasi &musteriSiparisBakiyeSayfasi(TfrmListeMain &window)
     });
 }
 
-void BakiyeTakipListesineEkle(TfrmListeMain &, const QString &)
-{
-}
-
 void SiparisBakiyeBagla(TfrmListeMain &window)
 {
     TSiparisBakiyeSayfasi &bakiyeler = siparisBakiyeSayfasi(window);
     siparisBakiyeIslemSayfasi(window);
     musteriSiparisBakiyeSayfasi(window);
-    gorununce(window, QStringLiteral("tabSiparis"), QStringLiteral("pgcSiparis"),
-              window.page(QStringLiteral("tab_SiparisBakiye")), [&bakiyeler] { bakiyeler.Getir(); });
+    sayfaGorununce(window, QStringLiteral("tab_SiparisBakiye"), &bakiyeler,
+                   [&bakiyeler] { bakiyeler.Getir(); });
 }

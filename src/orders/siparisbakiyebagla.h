@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class TfrmListeMain;
 class TSiparisBakiyeSayfasi;
 class TSiparisBakiyeIslemSayfasi;
@@ -15,6 +13,3 @@ void SiparisBakiyeBagla(TfrmListeMain &window);
 TSiparisBakiyeSayfasi &siparisBakiyeSayfasi(TfrmListeMain &window);
 TSiparisBakiyeIslemSayfasi &siparisBakiyeIslemSayfasi(TfrmListeMain &window);
 TMusteriSiparisBakiyeSayfasi &musteriSiparisBakiyeSayfasi(TfrmListeMain &window);
-
-// A balance's product for the watch list; does nothing until the watch list is connected.
-void BakiyeTakipListesineEkle(TfrmListeMain &window, const QString &stokKodu);

@@ -193,5 +193,6 @@ void TSiparisBakiyeSayfasi::TakipListesineEkle()
     const int row = m_grid->currentIndex().row();
     if (!takipListesi || row < 0 || row >= model().rowCount())
         return;
-    takipListesi(model().value(row, QStringLiteral("stok_kodu")).toString());
+    takipListesi(model().value(row, QStringLiteral("stok_kodu")).toString(),
+                 model().value(row, QStringLiteral("stok_Adi")).toString());
 }

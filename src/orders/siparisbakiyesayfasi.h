@@ -27,7 +27,7 @@ public:
     // "Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)": the question, then for the current row
     // an "IPTAL" decision and a basket line in one transaction.
     void SepeteEkle();
-    // "Takip Listesine Ekle": the watch list takes the current row's product.
+    // "Takip Listesine Ekle": the watch-list window for the current row's product.
     void TakipListesineEkle();
 
     bool listeAcik() const { return m_listeAcik; }
@@ -36,8 +36,8 @@ public:
     // Shows the balance column as the product grid does.
     void bakiyeKolonunuUygula();
 
-    // The watch list's entry point; nothing until the watch list is connected.
-    std::function<void(const QString &stokKodu)> takipListesi;
+    // The watch list's window for a product.
+    std::function<void(const QString &stokKodu, const QString &stokAdi)> takipListesi;
     // Refreshes the basket after a balance went into it.
     std::function<void()> sepetYenile;
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
-class QWidget;
 class TfrmListeMain;
 class TSiparisListesi;
 class TSiparisOnaySayfasi;
@@ -18,8 +13,3 @@ void SiparisTakipBagla(TfrmListeMain &window);
 TSiparisListesi &bekleyenSiparisler(TfrmListeMain &window);
 TSiparisListesi &onaylanmisSiparisler(TfrmListeMain &window);
 TSiparisOnaySayfasi &siparisOnaySayfasi(TfrmListeMain &window);
-
-// Runs `shown` each time the sub-page comes into view: its page is brought up while the sub-page
-// is the current tab, or the tab is chosen while its page is up.
-void gorununce(TfrmListeMain &window, const QString &pageName, const QString &controlName,
-               QWidget *subPage, std::function<void()> shown);
