@@ -20,10 +20,17 @@
 #include "tests/fixtures/demooturumu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +59,24 @@ void ekranGoruntusu(QWidget &widget, const QString &ad)
     const QString klasor = qEnvironmentVariable("ORVENDO_EKRAN");
     if (!klasor.isEmpty())
         widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+}
+
+// A statement straight on the order database file, past the connection's dialect (triggers that
+// make an insert fail).
+bool ham(const QString &klasor, const QString &sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase raw =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ham"));
+        raw.setDatabaseName(klasor + QStringLiteral("/siparis.db"));
+        QSqlQuery query(raw);
+        ok = raw.open() && query.exec(sql);
+        if (!ok)
+            qWarning("%s", qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ham"));
+    return ok;
 }
 
 } // namespace
@@ -114,7 +139,7 @@ void tst_SiparisBakiye::init()
     db::Connection &db = m_oturum->db();
     db.execute(QStringLiteral("DELETE FROM tb_siparisbakiyeislem WHERE KAYITID = :K"),
                {{QStringLiteral("K"), bayi}});
-    db.execute(QStringLiteral("DROP TRIGGER IF EXISTS tst_hata"));
+    QVERIFY(ham(m_oturum->klasor(), QStringLiteral("DROP TRIGGER IF EXISTS tst_hata")));
     SessionFeatures features;
     features.GuncellemeAyarla = SiparisBakiyeBagla;
     QString error;
@@ -123,7 +148,7 @@ void tst_SiparisBakiye::init()
 
 void tst_SiparisBakiye::cleanup()
 {
-    m_oturum->db().execute(QStringLiteral("DROP TRIGGER IF EXISTS tst_hata"));
+    ham(m_oturum->klasor(), QStringLiteral("DROP TRIGGER IF EXISTS tst_hata"));
     m_oturum->kapat();
 }
 
@@ -299,16 +324,18 @@ void tst_SiparisBakiye::failingInsertSavesNothing()
     RecordingPresenter presenter;
     presenter.setDefaultAnswer(true);
     // The second insert fails.
-    m_oturum->db().execute(QStringLiteral(
-        "CREATE TRIGGER tst_hata BEFORE INSERT ON tb_siparisbakiyeislem WHEN NEW.ACIKLAMA = "
-        "'hata' BEGIN SELECT RAISE(ABORT, 'test hatası'); END"));
+    QVERIFY(ham(m_oturum->klasor(),
+                QStringLiteral("CREATE TRIGGER tst_hata BEFORE INSERT ON tb_siparisbakiyeislem "
+                               "WHEN NEW.ACIKLAMA = 'hata' BEGIN SELECT RAISE(ABORT, 'test "
+                               "hatası'); END")));
     bool atildi = false;
     kararPenceresi([&](TfrmSiparisBakiyeIslem &w) {
         karar(w, 0, QStringLiteral("SEVK"), QStringLiteral("ilk"));
         karar(w, 1, QStringLiteral("IPTAL"), QStringLiteral("hata"));
         try {
             w.Kaydet();
-        } catch (const db::DbError &) {
+        } catch (const std::exception &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("test hatası")));
             atildi = true;
         }
     });
@@ -361,9 +388,9 @@ void tst_SiparisBakiye::balanceToBasketAllOrNothing()
 {
     RecordingPresenter presenter;
     presenter.setDefaultAnswer(true);
-    m_oturum->db().execute(QStringLiteral(
-        "CREATE TRIGGER tst_hata BEFORE INSERT ON tb_sepet BEGIN SELECT RAISE(ABORT, 'test "
-        "hatası'); END"));
+    QVERIFY(ham(m_oturum->klasor(),
+                QStringLiteral("CREATE TRIGGER tst_hata BEFORE INSERT ON tb_sepet BEGIN SELECT "
+                               "RAISE(ABORT, 'test hatası'); END")));
     TSiparisBakiyeSayfasi &sayfa = bakiyeler();
     QVERIFY(sayfa.Getir() > 0);
     sayfa.grid()->setCurrentIndex(sayfa.model().index(0, 0));

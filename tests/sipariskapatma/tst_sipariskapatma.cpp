@@ -16,6 +16,7 @@
 #include "tests/fixtures/erpdemo.h"
 #include "tests/fixtures/merkezoturumu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,6 +87,14 @@ private:
                    {{QStringLiteral("F"), fisNo}, {QStringLiteral("K"), key}})
             .toString();
     }
+    // Lines closed since the test began (the demo has closed lines of its own).
+    int yeniKapanan()
+    {
+        return erp(QStringLiteral("select count(*) from TBLSIPATRA where STHAR_HTUR = 'K' and "
+                                  "INCKEYNO not in (")
+                   + m_kapali + u')')
+            .toInt();
+    }
     int acikKararlar()
     {
         return kayit(QStringLiteral("select count(*) from tb_siparisbakiyeislem where durum = "
@@ -97,12 +106,16 @@ private:
     std::unique_ptr<TfrmListeMain> m_window;
     std::unique_ptr<TDataListeModul> m_dm;
     std::unique_ptr<TfrmSiparisKapatma> m_form;
+    QString m_kapali; // keys of the lines closed before the test
 };
 
 void tst_SiparisKapatma::init()
 {
     erp::hataNoktasiAyarla({});
     m_demo = std::make_unique<ErpDemo>();
+    m_kapali = erp(QStringLiteral("select coalesce(group_concat(INCKEYNO), '0') from TBLSIPATRA "
+                                  "where STHAR_HTUR = 'K'"))
+                   .toString();
     m_window = std::make_unique<TfrmListeMain>(m_demo->klasor());
     m_dm = std::make_unique<TDataListeModul>(m_window->session());
     m_window->setDataModule(m_dm.get());
@@ -273,8 +286,8 @@ void tst_SiparisKapatma::checks()
         sec({0});
     f.SiparisleriKapat();
     QCOMPARE(presenter.texts(), mesajlar);
-    QCOMPARE(erp(QStringLiteral("select count(*) from TBLSIPATRA where STHAR_HTUR = 'K'")),
-             QVariant(0));
+    QCOMPARE(yeniKapanan(),
+             0);
 }
 
 void tst_SiparisKapatma::closesSelectedLinesAndTheirMovements()
@@ -325,8 +338,8 @@ void tst_SiparisKapatma::closesSelectedLinesAndTheirMovements()
                                 "order by STRA_SIPKONT)")),
              QVariant(QStringLiteral("K,")));
     // Nothing else closed; the window reset; the closed lines are gone from the list.
-    QCOMPARE(erp(QStringLiteral("select count(*) from TBLSIPATRA where STHAR_HTUR = 'K'")),
-             QVariant(3));
+    QCOMPARE(yeniKapanan(),
+             3);
     QVERIFY(!f.listeAcik());
     QVERIFY(bul<QLineEdit>(f, "edtCariKodu")->text().isEmpty());
     f.setCariKodu(musteri);
@@ -410,8 +423,8 @@ void tst_SiparisKapatma::failureClosesNothing()
     }
     QCOMPARE(atildi, netsisUyarisi);
     QVERIFY(!presenter.texts().contains(QStringLiteral("Siparişler Kapatıldı")));
-    QCOMPARE(erp(QStringLiteral("select count(*) from TBLSIPATRA where STHAR_HTUR = 'K'")),
-             QVariant(0));
+    QCOMPARE(yeniKapanan(),
+             0);
     QCOMPARE(acikKararlar(), oncekiKararlar);
     QVERIFY(!m_dm->dbSirket().inTransaction());
 }
@@ -458,7 +471,7 @@ void tst_SiparisKapatma::quoteInAStockCode()
     f.SiparisleriKapat();
     QCOMPARE(presenter.last().text, QStringLiteral("Siparişler Kapatıldı"));
     QCOMPARE(erp(QStringLiteral("select group_concat(STOK_KODU) from TBLSIPATRA where "
-                                "STHAR_HTUR = 'K'")),
+                                "STHAR_HTUR = 'K' and INCKEYNO not in (") + m_kapali + u')'),
              QVariant(tirnakli));
 }
 
@@ -497,8 +510,8 @@ void tst_SiparisKapatma::brandWithTurkishLetters()
     f.SiparisleriKapat();
     QCOMPARE(presenter.last().text, QStringLiteral("Siparişler Kapatıldı"));
     QVERIFY(edit->text().isEmpty());
-    QCOMPARE(erp(QStringLiteral("select count(*) from TBLSIPATRA where STHAR_HTUR = 'K'")),
-             QVariant(1));
+    QCOMPARE(yeniKapanan(),
+             1);
 }
 
 QTEST_MAIN(tst_SiparisKapatma)
