@@ -14,8 +14,8 @@
 #include "platform/ui/recordingpresenter.h"
 #include "server/demo/generator/demogenerator.h"
 #include "server/src/standin.h"
-#include "tests/fixtures/merkezoturumu.h"
 #include "tests/fixtures/erpbaglantisi.h"
+#include "tests/fixtures/merkezoturumu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,7 +52,7 @@ void satirlarEkle(db::Connection &erp, int adet)
     erp.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                                "WHERE i < %1) INSERT INTO TBLSIPATRA (%2) SELECT %3 FROM n, "
                                "(SELECT * FROM TBLSIPATRA WHERE FISNO = '%4' AND STHAR_HTUR = 'H' "
-                               "AND C_YEDEK6 <> 'P' ORDER BY STRA_SIPKONT LIMIT 1)")
+                               "AND COALESCE(C_YEDEK6, '') <> 'P' ORDER BY STRA_SIPKONT LIMIT 1)")
                     .arg(adet)
                     .arg(alanlar.join(QLatin1Char(',')), secim.join(QLatin1Char(',')), siparis));
 }

@@ -49,7 +49,7 @@ QList<GridColumn> islemKolonlari()
         GridColumn::date(ad("Tarih"), QStringLiteral("islem_tarih"), QStringLiteral("Tarih")),
         metin(ad("StokKodu"), "stok_kodu", QStringLiteral("Stok Kodu"), 110),
         metin(ad("StokAdi"), "stok_adi", QStringLiteral("Stok Adı"), 200),
-        metin(ad("SiparisNo"), "siparis_no", QStringLiteral("Sipariş No"), 120),
+        metin(ad("SiparisNo"), "siparis_no", QStringLiteral("Sipariş No"), 135),
         miktar(ad("KalanMiktar"), "kalan_miktar", QStringLiteral("Kalan Miktar")),
         GridColumn::choice(ad("Islem"), QStringLiteral("islem"), QStringLiteral("İşlem"),
                            {{QStringLiteral("IPTAL"), QStringLiteral("İptal Et")},
@@ -69,7 +69,7 @@ QList<GridColumn> plasiyerKolonlari()
         metin(ad("CariIsim"), "CARI_ISIM", QStringLiteral("Cari İsim"), 200),
         metin(ad("Il"), "IL", QStringLiteral("İl"), 80),
         metin(ad("Ilce"), "ILCE", QStringLiteral("İlçe"), 80),
-        metin(ad("SiparisNo"), "fisno", QStringLiteral("Siparis No"), 120),
+        metin(ad("SiparisNo"), "fisno", QStringLiteral("Siparis No"), 135),
         GridColumn::date(ad("Tarih"), QStringLiteral("TARIH"), QStringLiteral("Tarih")),
         metin(ad("StokKodu"), "STOK_KODU", QStringLiteral("Stok Kodu"), 110),
         metin(ad("StokAdi"), "STOK_ADI", QStringLiteral("Stok Adı"), 200),
@@ -87,8 +87,7 @@ QList<GridColumn> plasiyerKolonlari()
 } // namespace
 
 TBakiyeListeSayfasi::TBakiyeListeSayfasi(TfrmListeMain &window, const QString &name,
-                                         const QString &gridName,
-                                         const QList<GridColumn> &columns)
+                                         const QString &gridName, const QList<GridColumn> &columns)
     : m_window(window)
 {
     setObjectName(name);
@@ -118,8 +117,8 @@ TSiparisBakiyeIslemSayfasi::TSiparisBakiyeIslemSayfasi(TfrmListeMain &window)
                           QStringLiteral("grdBakiyeIslemleri"), islemKolonlari())
 {
     auto *yenile = buton(QStringLiteral("btnBakiyeIslemYenile"), QStringLiteral("Yenile"), this);
-    auto *kapat = buton(QStringLiteral("btnIslemleriKapat"), QStringLiteral("İşlemleri Kapat"),
-                        this);
+    auto *kapat =
+        buton(QStringLiteral("btnIslemleriKapat"), QStringLiteral("İşlemleri Kapat"), this);
     m_ust->addWidget(yenile);
     m_ust->addWidget(kapat);
     m_ust->addStretch(1);
@@ -133,7 +132,8 @@ int TSiparisBakiyeIslemSayfasi::Yenile()
 {
     if (!oturumAcik())
         return 0;
-    m_grid->setResultSet(m_window.dataModule()->dbSirket().query(SiparisBakiyeSql::bakiyeIslemleri()));
+    m_grid->setResultSet(
+        m_window.dataModule()->dbSirket().query(SiparisBakiyeSql::bakiyeIslemleri()));
     m_listeAcik = true;
     return model().rowCount();
 }
@@ -149,9 +149,10 @@ void TSiparisBakiyeIslemSayfasi::IslemleriKapat()
     db.beginTransaction();
     auto geriAl = qScopeGuard([&db] { db.rollback(); });
     for (int row = 0; row < model().rowCount(); ++row) {
-        db.execute(SiparisBirlestirmeSql::bakiyeIslemKapat(),
-                   {{QStringLiteral("kapatan_kullanici"), kapatan},
-                    {QStringLiteral("inc_key_no"), model().value(row, QStringLiteral("inc_key_no"))}});
+        db.execute(
+            SiparisBirlestirmeSql::bakiyeIslemKapat(),
+            {{QStringLiteral("kapatan_kullanici"), kapatan},
+             {QStringLiteral("inc_key_no"), model().value(row, QStringLiteral("inc_key_no"))}});
     }
     db.commit();
     geriAl.dismiss();

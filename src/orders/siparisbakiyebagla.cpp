@@ -8,8 +8,8 @@
 
 #include "core/listemain.h"
 #include "core/sayfagorunumu.h"
-#include "ordering/takiplistesiekle.h"
 #include "ordering/sepetsayfasi.h"
+#include "ordering/takiplistesiekle.h"
 
 namespace {
 
@@ -34,7 +34,9 @@ TSiparisBakiyeSayfasi &siparisBakiyeSayfasi(TfrmListeMain &window)
         page->takipListesi = [&window](const QString &stokKodu, const QString &stokAdi) {
             TakipListesineEkle(window, stokKodu, stokAdi);
         };
-        page->sepetYenile = [&window] { SepetYenile(window); };
+        page->sepetYenile = [&window] {
+            SepetYenile(window);
+        };
         return page;
     });
 }
@@ -46,7 +48,9 @@ TSiparisBakiyeIslemSayfasi &siparisBakiyeIslemSayfasi(TfrmListeMain &window)
         page->sevkEt = [&window](const QString &cari) {
             SiparisBirlestirmeAc(window, IrsaliyeAcilisi{cari, true});
         };
-        page->iptalEt = [&window](const QString &cari) { SiparisKapatmaAc(window, cari); };
+        page->iptalEt = [&window](const QString &cari) {
+            SiparisKapatmaAc(window, cari);
+        };
         return page;
     });
 }

@@ -6,12 +6,12 @@
 #include "platform/db/connection.h"
 #include "platform/db/resultset.h"
 #include "platform/ui/grid/datagrid.h"
-#include "platform/ui/grid/displayformat.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -33,11 +33,10 @@ QList<GridColumn> kolonlar(bool bakiyeGorunur)
     GridColumn bakiye = GridColumn::number(ad("Bakiye"), QStringLiteral("STOK_BAKIYE"),
                                            QStringLiteral("Bakiye"), miktarBicimi, 60);
     bakiye.visible = bakiyeGorunur;
-    GridColumn islem = GridColumn::choice(
-        ad("Islem"), islemAlani, QStringLiteral("İşlem"),
-        {{QStringLiteral("IPTAL"), QStringLiteral("İptal Et")},
-         {QStringLiteral("SEVK"), QStringLiteral("Sevk Et")}},
-        90);
+    GridColumn islem = GridColumn::choice(ad("Islem"), islemAlani, QStringLiteral("İşlem"),
+                                          {{QStringLiteral("IPTAL"), QStringLiteral("İptal Et")},
+                                           {QStringLiteral("SEVK"), QStringLiteral("Sevk Et")}},
+                                          90);
     islem.editable = true;
     GridColumn netTutar = GridColumn::money(ad("NetTutar"), QStringLiteral("NETTUTAR"),
                                             QStringLiteral("Net Tutar"), QStringLiteral("0.00"));
@@ -49,7 +48,7 @@ QList<GridColumn> kolonlar(bool bakiyeGorunur)
     return {
         GridColumn::date(ad("Tarih"), QStringLiteral("sthar_tarih"), QStringLiteral("Tarih")),
         GridColumn::text(ad("SiparisNo"), QStringLiteral("fisno"), QStringLiteral("Sipariş No"),
-                         120),
+                         135),
         GridColumn::text(ad("StokKodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"),
                          110),
         GridColumn::text(ad("StokAdi"), QStringLiteral("stok_adi"), QStringLiteral("Stok Adı"),
@@ -58,7 +57,7 @@ QList<GridColumn> kolonlar(bool bakiyeGorunur)
                          QStringLiteral("Üretici Kodu"), 100),
         GridColumn::text(ad("Marka"), QStringLiteral("marka"), QStringLiteral("Marka"), 90),
         GridColumn::marker(ad("Durumu"), QStringLiteral("stok_durum"), QStringLiteral("Durumu"),
-                           stokDurumIsaretleri(), 50),
+                           stokDurumIsaretleri(), 60),
         bakiye,
         GridColumn::number(ad("KalanMiktar"), QStringLiteral("kalanmik"),
                            QStringLiteral("Kalan Miktar"), miktarBicimi, 80),
@@ -87,11 +86,11 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(db::Connection &db, const TProgra
     layout->addWidget(m_grid, 1);
 
     // The unbound rows: the list's values, decision and note empty.
-    const QStringList alanlar{QStringLiteral("sthar_tarih"), QStringLiteral("fisno"),
-                              QStringLiteral("stok_kodu"),   QStringLiteral("stok_adi"),
+    const QStringList alanlar{QStringLiteral("sthar_tarih"),  QStringLiteral("fisno"),
+                              QStringLiteral("stok_kodu"),    QStringLiteral("stok_adi"),
                               QStringLiteral("uretici_kodu"), QStringLiteral("marka"),
-                              QStringLiteral("stok_durum"),  QStringLiteral("STOK_BAKIYE"),
-                              QStringLiteral("kalanmik"),    QStringLiteral("NETTUTAR")};
+                              QStringLiteral("stok_durum"),   QStringLiteral("STOK_BAKIYE"),
+                              QStringLiteral("kalanmik"),     QStringLiteral("NETTUTAR")};
     db::ResultSet satirlar(QStringList(alanlar) << islemAlani << aciklamaAlani);
     satirlar.reserve(bakiyeler.rowCount());
     for (int row = 0; row < bakiyeler.rowCount(); ++row) {
@@ -145,8 +144,9 @@ double TfrmSiparisBakiyeIslem::secilenlerinTutari() const
 
 void TfrmSiparisBakiyeIslem::tutariGoster()
 {
-    m_lblTutar->setText(tutarBasligi
-                        + DisplayFormat(QStringLiteral("0.00")).format(secilenlerinTutari()));
+    QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    turkce.setNumberOptions(QLocale::OmitGroupSeparator);
+    m_lblTutar->setText(tutarBasligi + turkce.toString(secilenlerinTutari(), 'f', 2));
 }
 
 bool TfrmSiparisBakiyeIslem::Kaydet()

@@ -10,7 +10,7 @@ struct TProgramUser;
 namespace db {
 class Connection;
 class ResultSet;
-}
+} // namespace db
 
 // "Sipariş Bakiye İşlemleri": every row of the balances list, each to be marked "İptal Et" or
 // "Sevk Et" with a note; "Kaydet" writes the decided rows as open balance decisions.

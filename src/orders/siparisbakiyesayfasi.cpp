@@ -40,7 +40,7 @@ QList<GridColumn> kolonlar()
     bakiye.visible = false;
     return {
         GridColumn::text(ad("SiparisNo"), QStringLiteral("FISNO"), QStringLiteral("Sipariş No"),
-                         120),
+                         135),
         GridColumn::date(ad("Tarihi"), QStringLiteral("sthar_tarih"), QStringLiteral("Tarihi")),
         GridColumn::text(ad("StokKodu"), QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"),
                          110),
@@ -50,12 +50,12 @@ QList<GridColumn> kolonlar()
                          QStringLiteral("Üretici Kodu"), 100),
         GridColumn::text(ad("Marka"), QStringLiteral("MARKA"), QStringLiteral("Marka"), 90),
         GridColumn::marker(ad("StokDurumu"), QStringLiteral("STOK_DURUM"),
-                           QStringLiteral("Stok Durumu"), stokDurumIsaretleri(), 70),
+                           QStringLiteral("Stok Durumu"), stokDurumIsaretleri(), 85),
         bakiye,
         GridColumn::number(ad("SiparisMiktari"), QStringLiteral("STHAR_GCMIK"),
                            QStringLiteral("Sipariş Miktarı"), miktarBicimi, 95),
         GridColumn::number(ad("GonderilenMiktar"), QStringLiteral("TESLIMMIK"),
-                           QStringLiteral("Gönderilen Miktar"), miktarBicimi, 110),
+                           QStringLiteral("Gönderilen Miktar"), miktarBicimi, 125),
         GridColumn::number(ad("KalanMiktar"), QStringLiteral("KALANMIK"),
                            QStringLiteral("Kalan Miktar"), miktarBicimi, 90),
     };
@@ -106,8 +106,8 @@ TSiparisBakiyeSayfasi::TSiparisBakiyeSayfasi(TfrmListeMain &window)
     m_grid->copyAction()->setVisible(false);
     QAction *takip = menu->addAction(QStringLiteral("Takip Listesine Ekle"));
     takip->setObjectName(QStringLiteral("mmBakiyeTakipListesi"));
-    QAction *sepet = menu->addAction(
-        QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)"));
+    QAction *sepet =
+        menu->addAction(QStringLiteral("Sepet'e ekle (Sipariş İptal Kaydı da oluşturur)"));
     sepet->setObjectName(QStringLiteral("mmBakiyeSepeteEkle"));
 
     connect(getir, &QPushButton::clicked, this, [this] { Getir(); });
@@ -137,11 +137,11 @@ int TSiparisBakiyeSayfasi::Getir()
     if (!session.SessionOpen || !dm)
         return 0;
     bakiyeKolonunuUygula();
-    m_grid->setResultSet(dm->dbSirket().query(
-        SiparisBakiyeSql::bakiyeler(),
-        {{QStringLiteral("CARKODS"), session.ProgramUser->CariKodu},
-         {QStringLiteral("ILKTARIH"), m_dtBaslangic->date().startOfDay()},
-         {QStringLiteral("SONTARIH"), m_dtBitis->date().startOfDay()}}));
+    m_grid->setResultSet(
+        dm->dbSirket().query(SiparisBakiyeSql::bakiyeler(),
+                             {{QStringLiteral("CARKODS"), session.ProgramUser->CariKodu},
+                              {QStringLiteral("ILKTARIH"), m_dtBaslangic->date().startOfDay()},
+                              {QStringLiteral("SONTARIH"), m_dtBitis->date().startOfDay()}}));
     m_listeAcik = true;
     return model().rowCount();
 }
@@ -151,9 +151,9 @@ void TSiparisBakiyeSayfasi::SiparisIslemleri()
     if (!m_listeAcik || model().rowCount() == 0)
         return;
     const int bakiye = model().columnIndex(ad("Bakiye"));
-    TfrmSiparisBakiyeIslem form(m_window.dataModule()->dbSirket(),
-                                *m_window.session().ProgramUser, model().resultSet(),
-                                bakiye >= 0 && model().column(bakiye).visible, &m_window);
+    TfrmSiparisBakiyeIslem form(m_window.dataModule()->dbSirket(), *m_window.session().ProgramUser,
+                                model().resultSet(), bakiye >= 0 && model().column(bakiye).visible,
+                                &m_window);
     form.exec();
 }
 
@@ -183,8 +183,8 @@ void TSiparisBakiyeSayfasi::SepeteEkle()
     geriAl.dismiss();
     if (sepetYenile)
         sepetYenile();
-    ShowUyari(QStringLiteral("Sipariş Bakiyesi ") + stokKodu + QStringLiteral(" Kodlu stok ")
-                  + QString::number(kalan) + QStringLiteral(" adet olarak eklendi"),
+    ShowUyari(QStringLiteral("Sipariş Bakiyesi ") + stokKodu + QStringLiteral(" Kodlu stok ") +
+                  QString::number(kalan) + QStringLiteral(" adet olarak eklendi"),
               0);
 }
 

@@ -31,19 +31,18 @@ QString kararEkle()
 
 void kararYaz(db::Connection &db, const TProgramUser &user, const Karar &karar)
 {
-    db.execute(kararEkle(),
-               {{QStringLiteral("cari_kod"), user.CariKodu},
-                {QStringLiteral("islem_tarih"), QDate::currentDate()},
-                {QStringLiteral("stok_kodu"), karar.stokKodu},
-                {QStringLiteral("siparis_no"), karar.siparisNo},
-                {QStringLiteral("kalan_miktar"), karar.kalanMiktar},
-                {QStringLiteral("islem"), karar.islem},
-                {QStringLiteral("durum"), QStringLiteral("A")},
-                {QStringLiteral("ACIKLAMA"),
-                 karar.aciklama.isNull() ? QStringLiteral("") : karar.aciklama},
-                {QStringLiteral("KAYITID"),
-                 user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu},
-                {QStringLiteral("TERMINALNO"), user.TerninalNo}});
+    db.execute(kararEkle(), {{QStringLiteral("cari_kod"), user.CariKodu},
+                             {QStringLiteral("islem_tarih"), QDate::currentDate()},
+                             {QStringLiteral("stok_kodu"), karar.stokKodu},
+                             {QStringLiteral("siparis_no"), karar.siparisNo},
+                             {QStringLiteral("kalan_miktar"), karar.kalanMiktar},
+                             {QStringLiteral("islem"), karar.islem},
+                             {QStringLiteral("durum"), QStringLiteral("A")},
+                             {QStringLiteral("ACIKLAMA"),
+                              karar.aciklama.isNull() ? QStringLiteral("") : karar.aciklama},
+                             {QStringLiteral("KAYITID"),
+                              user.isRepresentative() ? user.PlasiyerKodu : user.CariKodu},
+                             {QStringLiteral("TERMINALNO"), user.TerninalNo}});
 }
 
 } // namespace SiparisBakiyeSql

@@ -114,8 +114,8 @@ void TfrmSiparisKapatma::setupUi(bool marka)
                          ustDuzen, ust, rehber(rbMusteriSiparis));
         ustDuzen->addSpacing(12);
         ustDuzen->addWidget(new QLabel(QStringLiteral("Cari Kodu"), ust));
-        m_edtCariKodu = rehberliAlan(QStringLiteral("edtCariKodu"),
-                                     QStringLiteral("btnCariRehber"), ustDuzen, ust, rehber(rbCari));
+        m_edtCariKodu = rehberliAlan(QStringLiteral("edtCariKodu"), QStringLiteral("btnCariRehber"),
+                                     ustDuzen, ust, rehber(rbCari));
     }
     ustDuzen->addSpacing(12);
     ustDuzen->addWidget(new QLabel(QStringLiteral("Şube Kodu"), ust));
@@ -195,8 +195,8 @@ bool TfrmSiparisKapatma::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::FocusOut && !m_odakDegisiyor) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (edit && !edit->text().trimmed().isEmpty() && reason != Qt::PopupFocusReason
-            && reason != Qt::ActiveWindowFocusReason) {
+        if (edit && !edit->text().trimmed().isEmpty() && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
             if (edit == m_edtSiparisNo)
                 SiparisNoCikis();
             else if (edit == m_edtCariKodu)
@@ -221,10 +221,11 @@ QWidget *TfrmSiparisKapatma::ilkAlan() const
 
 bool TfrmSiparisKapatma::SiparisNoCikis()
 {
-    const bool bulundu = !m_dbSirket
-                              .query(SiparisBirlestirmeSql::siparisCarisi(),
-                                     {{QStringLiteral("BELGENO"), m_edtSiparisNo->text().trimmed()}})
-                              .isEmpty();
+    const bool bulundu =
+        !m_dbSirket
+             .query(SiparisBirlestirmeSql::siparisCarisi(),
+                    {{QStringLiteral("BELGENO"), m_edtSiparisNo->text().trimmed()}})
+             .isEmpty();
     if (!bulundu)
         odakla(m_edtSiparisNo);
     return bulundu;
@@ -232,10 +233,11 @@ bool TfrmSiparisKapatma::SiparisNoCikis()
 
 bool TfrmSiparisKapatma::CariKoduCikis()
 {
-    const bool bulundu = !m_dbSirket
-                              .query(SiparisKapatmaSql::cari(),
-                                     {{QStringLiteral("CARI_KOD"), m_edtCariKodu->text().trimmed()}})
-                              .isEmpty();
+    const bool bulundu =
+        !m_dbSirket
+             .query(SiparisKapatmaSql::cari(),
+                    {{QStringLiteral("CARI_KOD"), m_edtCariKodu->text().trimmed()}})
+             .isEmpty();
     if (!bulundu)
         odakla(m_edtCariKodu);
     return bulundu;
@@ -276,9 +278,9 @@ bool TfrmSiparisKapatma::StoklariGetir()
             return false;
         }
         const bool gomulu = m_dbSirket.settings().engine == db::Engine::Embedded;
-        satirlar = m_dbSirket.query(SiparisKapatmaSql::markaSatirlari(gomulu),
-                                    {{QStringLiteral("MKOD"), TurkceLatin1(marka)},
-                                     {QStringLiteral("SUBEKODU"), sube}});
+        satirlar = m_dbSirket.query(
+            SiparisKapatmaSql::markaSatirlari(gomulu),
+            {{QStringLiteral("MKOD"), TurkceLatin1(marka)}, {QStringLiteral("SUBEKODU"), sube}});
     } else if (!m_edtSiparisNo->text().trimmed().isEmpty()) {
         satirlar = m_dbSirket.query(SiparisKapatmaSql::siparisSatirlari(),
                                     {{QStringLiteral("FISNO"), m_edtSiparisNo->text().trimmed()},
@@ -327,12 +329,13 @@ void TfrmSiparisKapatma::SiparisleriKapat()
 
     QList<KapanacakSatir> satirlar;
     for (int row : std::as_const(m_secimSirasi)) {
-        const auto hucre = [&](int kolon) { return model.cellValue(row, kolon); };
-        satirlar << KapanacakSatir{hucre(SiparisKapatmaKolon::BelgeNo),
-                                   hucre(SiparisKapatmaKolon::StokKodu),
-                                   hucre(SiparisKapatmaKolon::KN),
-                                   hucre(SiparisKapatmaKolon::CariKod),
-                                   hucre(SiparisKapatmaKolon::IncKeyNo)};
+        const auto hucre = [&](int kolon) {
+            return model.cellValue(row, kolon);
+        };
+        satirlar << KapanacakSatir{
+            hucre(SiparisKapatmaKolon::BelgeNo), hucre(SiparisKapatmaKolon::StokKodu),
+            hucre(SiparisKapatmaKolon::KN), hucre(SiparisKapatmaKolon::CariKod),
+            hucre(SiparisKapatmaKolon::IncKeyNo)};
     }
     const bool kararlar = m_bakiyeListesi && m_chkBakiyeIslem && m_chkBakiyeIslem->isChecked();
 
@@ -349,17 +352,17 @@ void TfrmSiparisKapatma::SiparisleriKapat()
     try {
         if (kararlar) {
             for (const KapanacakSatir &satir : std::as_const(satirlar)) {
-                m_dbSirket.execute(SiparisBirlestirmeSql::bakiyeIslemKapat(),
-                                   {{QStringLiteral("kapatan_kullanici"),
-                                     m_session.ProgramUser->PlasiyerKodu},
-                                    {QStringLiteral("inc_key_no"), satir.bakiyeIslem}});
+                m_dbSirket.execute(
+                    SiparisBirlestirmeSql::bakiyeIslemKapat(),
+                    {{QStringLiteral("kapatan_kullanici"), m_session.ProgramUser->PlasiyerKodu},
+                     {QStringLiteral("inc_key_no"), satir.bakiyeIslem}});
             }
         }
         kernel = erp::KernelCreate(erpKopruAyarlari(*m_session.Properties));
         if (!kernel)
             return;
-        sirket = erp::SirketCreate(*kernel,
-                                   erpSirketGirisi(m_session, m_cmbSubeKodu->currentText().toInt()));
+        sirket = erp::SirketCreate(
+            *kernel, erpSirketGirisi(m_session, m_cmbSubeKodu->currentText().toInt()));
         if (!sirket)
             return;
         std::unique_ptr<erp::Sorgu> sorgu = kernel->sorgu(*sirket);

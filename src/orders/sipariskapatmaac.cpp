@@ -10,8 +10,7 @@
 
 namespace {
 
-template<typename Form>
-void ac(TfrmListeMain &window, const std::optional<QString> &cari)
+template<typename Form> void ac(TfrmListeMain &window, const std::optional<QString> &cari)
 {
     if (!window.session().SessionOpen || !window.dataModule())
         return;
@@ -45,14 +44,14 @@ void MarkaSiparisKapatmaAc(TfrmListeMain &window)
 void SiparisKapatmaBagla(TfrmListeMain &window)
 {
     TIslemlerSayfasi &sayfa = islemlerSayfasi(window);
-    GradientToolButton *kapatma = sayfa.butonEkle(
-        TIslemlerSayfasi::siparisGrubu(), QStringLiteral("btnSiparisKapatma"),
-        QStringLiteral("Sipariş Kapatma"), QStringLiteral("siparis"));
+    GradientToolButton *kapatma =
+        sayfa.butonEkle(TIslemlerSayfasi::siparisGrubu(), QStringLiteral("btnSiparisKapatma"),
+                        QStringLiteral("Sipariş Kapatma"), QStringLiteral("siparis"));
     QObject::connect(kapatma, &QToolButton::clicked, &window,
                      [&window] { SiparisKapatmaAc(window); });
-    GradientToolButton *marka = sayfa.butonEkle(
-        TIslemlerSayfasi::siparisGrubu(), QStringLiteral("btnMarkaSiparisKapatma"),
-        QStringLiteral("Marka Bazında Sipariş Kapatma"), QStringLiteral("siparis"));
+    GradientToolButton *marka =
+        sayfa.butonEkle(TIslemlerSayfasi::siparisGrubu(), QStringLiteral("btnMarkaSiparisKapatma"),
+                        QStringLiteral("Marka Bazında Sipariş Kapatma"), QStringLiteral("siparis"));
     QObject::connect(marka, &QToolButton::clicked, &window,
                      [&window] { MarkaSiparisKapatmaAc(window); });
 }

@@ -11,8 +11,7 @@ const QString durum = QStringLiteral(
     "AS SIPDURUM,");
 const QString siralama = QStringLiteral(" ORDER BY ");
 const QString markaKosulu = QStringLiteral("(MARKA =:MKOD)");
-const QString katlanmisMarkaKosulu =
-    QStringLiteral("(af_EngChange(MARKA) = af_EngChange(:MKOD))");
+const QString katlanmisMarkaKosulu = QStringLiteral("(af_EngChange(MARKA) = af_EngChange(:MKOD))");
 
 // The waybill window's statement with the status first, VW_LISTE as the stock view and the
 // order of order number and line key.
@@ -50,8 +49,7 @@ QString markaSatirlari(bool gomulu)
                 gomulu ? katlanmisMarkaKosulu : markaKosulu);
     sql.replace(QStringLiteral("(TBLSIPATRA.SUBE_KODU = :SUBE_KODU)"),
                 QStringLiteral("(TBLSIPATRA.SUBE_KODU =:SUBEKODU)"));
-    sql.replace(QStringLiteral("TBLSIPATRA.*,"),
-                QStringLiteral("TBLSIPATRA.*,VW_LISTE.MARKA,"));
+    sql.replace(QStringLiteral("TBLSIPATRA.*,"), QStringLiteral("TBLSIPATRA.*,VW_LISTE.MARKA,"));
     return sql;
 }
 

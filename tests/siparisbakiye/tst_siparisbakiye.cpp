@@ -3,8 +3,8 @@
 // save), balance to basket, the decisions tab (carrying out and dismissing) and the
 // representative's tab; every write all or nothing.
 
-#include "catalogue/aramasayfasi.h"
 #include "catalogue/aramaoturum.h"
+#include "catalogue/aramasayfasi.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "orders/bakiyeislemsayfasi.h"
@@ -37,8 +37,7 @@ namespace {
 const QString bayi = QStringLiteral("120.34.001");
 
 // Answers the decision window as soon as it shows.
-template<typename Window>
-void acilinca(std::function<void(Window &)> cevap)
+template<typename Window> void acilinca(std::function<void(Window &)> cevap)
 {
     QTimer::singleShot(0, [cevap] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -114,10 +113,7 @@ private:
             .value(0, 0)
             .toInt();
     }
-    int sayi(const QString &sql)
-    {
-        return m_oturum->db().query(sql).value(0, 0).toInt();
-    }
+    int sayi(const QString &sql) { return m_oturum->db().query(sql).value(0, 0).toInt(); }
     // Opens the decision window over the balances, answers it with `doldur`.
     void kararPenceresi(std::function<void(TfrmSiparisBakiyeIslem &)> doldur);
     static void karar(TfrmSiparisBakiyeIslem &w, int row, const QString &islem,
@@ -182,8 +178,8 @@ void tst_SiparisBakiye::balancesTab()
                                      "Sipariş Miktarı", "Gönderilen Miktar", "Kalan Miktar"}));
     for (int row = 0; row < m.rowCount(); ++row) {
         QCOMPARE(m.value(row, QStringLiteral("KALANMIK")).toDouble(),
-                 m.value(row, QStringLiteral("STHAR_GCMIK")).toDouble()
-                     - m.value(row, QStringLiteral("TESLIMMIK")).toDouble());
+                 m.value(row, QStringLiteral("STHAR_GCMIK")).toDouble() -
+                     m.value(row, QStringLiteral("TESLIMMIK")).toDouble());
     }
     // "Bakiye" follows the product grid's balance column.
     GridModel &urunler = *aramaSayfasi(m_oturum->window()).model();
@@ -237,14 +233,16 @@ void tst_SiparisBakiye::decisionWindowSum()
         karar(w, 0, QStringLiteral("SEVK"), QStringLiteral("Hafta içi gönderin"));
         ekranGoruntusu(w, QStringLiteral("bakiye_islem"));
         QVERIFY(label->text().startsWith(QStringLiteral("Seçilenlerin Tutarı : ")));
-        QVERIFY(label->text() != QStringLiteral("Seçilenlerin Tutarı : 0,00"));
+        QCOMPARE(label->text(), QStringLiteral("Seçilenlerin Tutarı : ") +
+                                    QString::number(t0, 'f', 2).replace(u'.', u','));
         // The choice shows its text; the hidden balance follows the list's.
         const int islem = w.model().columnIndex(QStringLiteral("grdBakiyeIslemIslem"));
-        QCOMPARE(w.model().data(w.model().index(1, islem)).toString(),
-                 QStringLiteral("İptal Et"));
-        QVERIFY(!w.model().column(w.model().columnIndex(QStringLiteral("grdBakiyeIslemBakiye")))
+        QCOMPARE(w.model().data(w.model().index(1, islem)).toString(), QStringLiteral("İptal Et"));
+        QVERIFY(!w.model()
+                     .column(w.model().columnIndex(QStringLiteral("grdBakiyeIslemBakiye")))
                      .visible);
-        QCOMPARE(w.model().column(w.model().columnIndex(QStringLiteral("grdBakiyeIslemAciklama")))
+        QCOMPARE(w.model()
+                     .column(w.model().columnIndex(QStringLiteral("grdBakiyeIslemAciklama")))
                      .maxLength,
                  200);
     });
@@ -297,8 +295,7 @@ void tst_SiparisBakiye::decisionsSaved()
         QVERIFY(w.Kaydet());
         QVERIFY(!w.isVisible());
     });
-    QCOMPARE(presenter.texts(),
-             QStringList{"Sipariş Bakiye İşlemleri kaydedilecek eminmisiniz?."});
+    QCOMPARE(presenter.texts(), QStringList{"Sipariş Bakiye İşlemleri kaydedilecek eminmisiniz?."});
     const db::ResultSet r = m_oturum->db().query(
         QStringLiteral("select cari_kod, date(islem_tarih), stok_kodu, islem, durum, ACIKLAMA, "
                        "KAYITID, TERMINALNO, kalan_miktar from tb_siparisbakiyeislem where "
@@ -311,7 +308,8 @@ void tst_SiparisBakiye::decisionsSaved()
         QCOMPARE(r.value(i, 2).toString(), stoklar[i]);
         QCOMPARE(r.value(i, 4).toString(), QStringLiteral("A"));
         QCOMPARE(r.value(i, 7).toInt(), 3);
-        QCOMPARE(r.value(i, 8).toDouble(), liste.value(i + 1, QStringLiteral("KALANMIK")).toDouble());
+        QCOMPARE(r.value(i, 8).toDouble(),
+                 liste.value(i + 1, QStringLiteral("KALANMIK")).toDouble());
     }
     QCOMPARE(r.value(0, 3).toString(), QStringLiteral("SEVK"));
     QCOMPARE(r.value(0, 5).toString(), QStringLiteral("Acil"));
@@ -381,7 +379,8 @@ void tst_SiparisBakiye::balanceToBasket()
     QCOMPARE(s.value(0, 4).toString(), bayi);
     QCOMPARE(s.value(0, 5).toInt(), 3);
     QCOMPARE(s.value(0, 6).toString(), QStringLiteral("H"));
-    m_oturum->db().execute(QStringLiteral("delete from tb_sepet where sp_not = 'Sipariş Bakiyeden'"));
+    m_oturum->db().execute(
+        QStringLiteral("delete from tb_sepet where sp_not = 'Sipariş Bakiyeden'"));
 }
 
 void tst_SiparisBakiye::balanceToBasketAllOrNothing()
@@ -407,8 +406,12 @@ void tst_SiparisBakiye::decisionsTab()
     presenter.setDefaultAnswer(true);
     TSiparisBakiyeIslemSayfasi &sayfa = siparisBakiyeIslemSayfasi(m_oturum->window());
     QStringList sevk, iptal;
-    sayfa.sevkEt = [&](const QString &cari) { sevk << cari; };
-    sayfa.iptalEt = [&](const QString &cari) { iptal << cari; };
+    sayfa.sevkEt = [&](const QString &cari) {
+        sevk << cari;
+    };
+    sayfa.iptalEt = [&](const QString &cari) {
+        iptal << cari;
+    };
     const int acik = sayi(QStringLiteral("select count(*) from tb_siparisbakiyeislem where "
                                          "durum = 'A'"));
     QVERIFY(acik >= 2);
@@ -439,11 +442,13 @@ void tst_SiparisBakiye::decisionsTab()
                                  "and kapatan_kullanici = '07' and kapatma_tarihi is not null")),
              acik);
     QCOMPARE(sayfa.model().rowCount(), 1);
-    QCOMPARE(sayfa.model().value(0, QStringLiteral("stok_kodu")).toString(), QStringLiteral("YENI"));
+    QCOMPARE(sayfa.model().value(0, QStringLiteral("stok_kodu")).toString(),
+             QStringLiteral("YENI"));
     m_oturum->db().execute(QStringLiteral(
         "update tb_siparisbakiyeislem set durum = 'A', kapatan_kullanici = '', kapatma_tarihi = "
         "null where kapatan_kullanici = '07'"));
-    m_oturum->db().execute(QStringLiteral("delete from tb_siparisbakiyeislem where stok_kodu = 'YENI'"));
+    m_oturum->db().execute(
+        QStringLiteral("delete from tb_siparisbakiyeislem where stok_kodu = 'YENI'"));
 }
 
 void tst_SiparisBakiye::representativesTab()

@@ -91,8 +91,8 @@ private:
     int yeniKapanan()
     {
         return erp(QStringLiteral("select count(*) from TBLSIPATRA where STHAR_HTUR = 'K' and "
-                                  "INCKEYNO not in (")
-                   + m_kapali + u')')
+                                  "INCKEYNO not in (") +
+                   m_kapali + u')')
             .toInt();
     }
     int acikKararlar()
@@ -154,8 +154,8 @@ int tst_SiparisKapatma::satir(const QString &fisNo, int key) const
 {
     const GridModel &m = *m_form->grid()->gridModel();
     for (int row = 0; row < m.rowCount(); ++row) {
-        if (m.value(row, QStringLiteral("FISNO")).toString() == fisNo
-            && m.value(row, QStringLiteral("STRA_SIPKONT")).toInt() == key)
+        if (m.value(row, QStringLiteral("FISNO")).toString() == fisNo &&
+            m.value(row, QStringLiteral("STRA_SIPKONT")).toInt() == key)
             return row;
     }
     return -1;
@@ -173,9 +173,10 @@ void tst_SiparisKapatma::sec(const QList<int> &rows)
 void tst_SiparisKapatma::hareketEkle(const QString &fisNo, const QString &stokKodu, int key)
 {
     m_demo->erp().execute(
-        QStringLiteral("insert into TBLSTHAR (STOK_KODU, FISNO, STHAR_GCKOD, STHAR_SIPNUM, "
-                       "STRA_SIPKONT, STHAR_ACIKLAMA, STHAR_CARIKOD) values (:S, 'A00000000000901', "
-                       "'C', :F, :K, :C, :C)"),
+        QStringLiteral(
+            "insert into TBLSTHAR (STOK_KODU, FISNO, STHAR_GCKOD, STHAR_SIPNUM, "
+            "STRA_SIPKONT, STHAR_ACIKLAMA, STHAR_CARIKOD) values (:S, 'A00000000000901', "
+            "'C', :F, :K, :C, :C)"),
         {{QStringLiteral("S"), stokKodu},
          {QStringLiteral("F"), fisNo},
          {QStringLiteral("K"), key},
@@ -266,8 +267,8 @@ void tst_SiparisKapatma::checks_data()
         << true << false << true << QStringList{"Kapatılacak satırları seçmelisiniz..."};
     QTest::newRow("list never opened")
         << false << false << true << QStringList{"Kapatılacak satırları seçmelisiniz..."};
-    QTest::newRow("answered no")
-        << true << true << false << QStringList{"Siparişler Kapatılacak. Eminmisiniz"};
+    QTest::newRow("answered no") << true << true << false
+                                 << QStringList{"Siparişler Kapatılacak. Eminmisiniz"};
 }
 
 void tst_SiparisKapatma::checks()
@@ -286,8 +287,7 @@ void tst_SiparisKapatma::checks()
         sec({0});
     f.SiparisleriKapat();
     QCOMPARE(presenter.texts(), mesajlar);
-    QCOMPARE(yeniKapanan(),
-             0);
+    QCOMPARE(yeniKapanan(), 0);
 }
 
 void tst_SiparisKapatma::closesSelectedLinesAndTheirMovements()
@@ -338,8 +338,7 @@ void tst_SiparisKapatma::closesSelectedLinesAndTheirMovements()
                                 "order by STRA_SIPKONT)")),
              QVariant(QStringLiteral("K,")));
     // Nothing else closed; the window reset; the closed lines are gone from the list.
-    QCOMPARE(yeniKapanan(),
-             3);
+    QCOMPARE(yeniKapanan(), 3);
     QVERIFY(!f.listeAcik());
     QVERIFY(bul<QLineEdit>(f, "edtCariKodu")->text().isEmpty());
     f.setCariKodu(musteri);
@@ -364,10 +363,10 @@ void tst_SiparisKapatma::closesTheCancelDecisions()
     f.SiparisleriKapat();
     QCOMPARE(presenter.last().text, QStringLiteral("Siparişler Kapatıldı"));
     QCOMPARE(satirDurumu(fisNo, key), QStringLiteral("K"));
-    const db::ResultSet r = m_demo->db().query(
-        QStringLiteral("select durum, kapatan_kullanici, kapatma_tarihi from "
-                       "tb_siparisbakiyeislem where inc_key_no = :K"),
-        {{QStringLiteral("K"), karar}});
+    const db::ResultSet r =
+        m_demo->db().query(QStringLiteral("select durum, kapatan_kullanici, kapatma_tarihi from "
+                                          "tb_siparisbakiyeislem where inc_key_no = :K"),
+                           {{QStringLiteral("K"), karar}});
     QCOMPARE(r.value(0, 0).toString(), QStringLiteral("K"));
     QCOMPARE(r.value(0, 1).toString(), QStringLiteral("00"));
     QVERIFY(!r.value(0, 2).isNull());
@@ -396,8 +395,8 @@ void tst_SiparisKapatma::failureClosesNothing()
     // A second "IPTAL" decision, on another product of the customer's open lines.
     f.setCariKodu(musteri);
     QVERIFY(f.StoklariGetir());
-    const QString kararStoku = kayit(QStringLiteral(
-        "select stok_kodu from tb_siparisbakiyeislem where islem = 'IPTAL' and durum = 'A'"))
+    const QString kararStoku = kayit(QStringLiteral("select stok_kodu from tb_siparisbakiyeislem "
+                                                    "where islem = 'IPTAL' and durum = 'A'"))
                                    .toString();
     int row = 0;
     while (model().value(row, QStringLiteral("STOK_KODU")).toString() == kararStoku)
@@ -419,12 +418,12 @@ void tst_SiparisKapatma::failureClosesNothing()
         f.SiparisleriKapat();
     } catch (const erp::NetsisUyarisi &e) {
         atildi = true;
-        QVERIFY2(e.text().startsWith(QStringLiteral("Netsis Uyari Mesajı: ")), qPrintable(e.text()));
+        QVERIFY2(e.text().startsWith(QStringLiteral("Netsis Uyari Mesajı: ")),
+                 qPrintable(e.text()));
     }
     QCOMPARE(atildi, netsisUyarisi);
     QVERIFY(!presenter.texts().contains(QStringLiteral("Siparişler Kapatıldı")));
-    QCOMPARE(yeniKapanan(),
-             0);
+    QCOMPARE(yeniKapanan(), 0);
     QCOMPARE(acikKararlar(), oncekiKararlar);
     QVERIFY(!m_dm->dbSirket().inTransaction());
 }
@@ -457,10 +456,12 @@ void tst_SiparisKapatma::quoteInAStockCode()
         {{QStringLiteral("F"), ozelSiparis}});
     const QString eski = lines.value(0, 0).toString();
     const QString tirnakli = QStringLiteral("AB'C") + eski;
-    m_demo->db().execute(QStringLiteral("update tb_stoksabit set STOK_KODU = :Y where STOK_KODU = :E"),
-                         {{QStringLiteral("Y"), tirnakli}, {QStringLiteral("E"), eski}});
-    m_demo->erp().execute(QStringLiteral("update TBLSIPATRA set STOK_KODU = :Y where STOK_KODU = :E"),
-                          {{QStringLiteral("Y"), tirnakli}, {QStringLiteral("E"), eski}});
+    m_demo->db().execute(
+        QStringLiteral("update tb_stoksabit set STOK_KODU = :Y where STOK_KODU = :E"),
+        {{QStringLiteral("Y"), tirnakli}, {QStringLiteral("E"), eski}});
+    m_demo->erp().execute(
+        QStringLiteral("update TBLSIPATRA set STOK_KODU = :Y where STOK_KODU = :E"),
+        {{QStringLiteral("Y"), tirnakli}, {QStringLiteral("E"), eski}});
     TfrmSiparisKapatma &f = form();
     bul<QLineEdit>(f, "edtSiparisNo")->setText(ozelSiparis);
     QVERIFY(f.StoklariGetir());
@@ -471,7 +472,8 @@ void tst_SiparisKapatma::quoteInAStockCode()
     f.SiparisleriKapat();
     QCOMPARE(presenter.last().text, QStringLiteral("Siparişler Kapatıldı"));
     QCOMPARE(erp(QStringLiteral("select group_concat(STOK_KODU) from TBLSIPATRA where "
-                                "STHAR_HTUR = 'K' and INCKEYNO not in (") + m_kapali + u')'),
+                                "STHAR_HTUR = 'K' and INCKEYNO not in (") +
+                 m_kapali + u')'),
              QVariant(tirnakli));
 }
 
@@ -510,8 +512,7 @@ void tst_SiparisKapatma::brandWithTurkishLetters()
     f.SiparisleriKapat();
     QCOMPARE(presenter.last().text, QStringLiteral("Siparişler Kapatıldı"));
     QVERIFY(edit->text().isEmpty());
-    QCOMPARE(yeniKapanan(),
-             1);
+    QCOMPARE(yeniKapanan(), 1);
 }
 
 QTEST_MAIN(tst_SiparisKapatma)

@@ -49,8 +49,8 @@ int main(int argc, char **argv)
     const QStringList satirlar = args.mid(5);
     const GridModel &model = *form.grid()->gridModel();
     for (int row = 0; row < model.rowCount(); ++row) {
-        const QString ad = model.value(row, QStringLiteral("FISNO")).toString() + QLatin1Char(':')
-                           + model.value(row, QStringLiteral("STRA_SIPKONT")).toString();
+        const QString ad = model.value(row, QStringLiteral("FISNO")).toString() + QLatin1Char(':') +
+                           model.value(row, QStringLiteral("STRA_SIPKONT")).toString();
         if (satirlar.contains(ad)) {
             form.grid()->selectionModel()->select(
                 model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -37,18 +37,18 @@ void tst_SiparisKapatmaConcurrency::overlappingSelectionsAtOnce()
         "durum = 'A' and cari_kod = '120.34.001'"));
     QCOMPARE(karar.rowCount(), 1);
     const QString kararSatiri =
-        karar.value(0, 0).toString() + QLatin1Char(':')
-        + ErpDemo::deger(demo.erp(),
-                         QStringLiteral("select STRA_SIPKONT from TBLSIPATRA where FISNO = :F and "
-                                        "STOK_KODU = :S"),
-                         {{QStringLiteral("F"), karar.value(0, 0)},
-                          {QStringLiteral("S"), karar.value(0, 1)}})
-              .toString();
+        karar.value(0, 0).toString() + QLatin1Char(':') +
+        ErpDemo::deger(
+            demo.erp(),
+            QStringLiteral("select STRA_SIPKONT from TBLSIPATRA where FISNO = :F and "
+                           "STOK_KODU = :S"),
+            {{QStringLiteral("F"), karar.value(0, 0)}, {QStringLiteral("S"), karar.value(0, 1)}})
+            .toString();
     const db::ResultSet diger = demo.erp().query(
         QStringLiteral("select FISNO || ':' || STRA_SIPKONT from TBLSIPATRA where STHAR_CARIKOD = "
                        ":C and SUBE_KODU = 0 and STHAR_HTUR = 'H' and STHAR_GCMIK > FIRMA_DOVTUT "
-                       "and C_YEDEK6 <> 'P' and FISNO || ':' || STRA_SIPKONT <> :K order by "
-                       "FISNO, STRA_SIPKONT limit 2"),
+                       "and COALESCE(C_YEDEK6, '') <> 'P' and FISNO || ':' || STRA_SIPKONT <> :K "
+                       "order by FISNO, STRA_SIPKONT limit 2"),
         {{QStringLiteral("C"), musteri}, {QStringLiteral("K"), kararSatiri}});
     QCOMPARE(diger.rowCount(), 2);
     const QString a = diger.value(0, 0).toString();
