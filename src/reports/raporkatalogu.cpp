@@ -52,7 +52,7 @@ public:
     }
     Kolonlar &stokDurumu(const char *stem, const char *field, const char *caption)
     {
-        m_list << GridColumn::marker(ad(stem), s(field), s(caption), stokDurumIsaretleri(), 70);
+        m_list << GridColumn::marker(ad(stem), s(field), s(caption), stokDurumIsaretleri(), 80);
         return *this;
     }
     Kolonlar &gizli()
@@ -136,7 +136,7 @@ QList<GridColumn> sevkKolonlari(const QString &grid, bool hazir)
 {
     Kolonlar k(grid);
     k.metin("Bolge", "kod1", "Bölge")
-        .metin("PlasiyerKodu", "PLASIYER_KODU", "Plasiyer Kodu", 80)
+        .metin("PlasiyerKodu", "PLASIYER_KODU", "Plasiyer Kodu", 95)
         .metin("CariKod", "CARI_KOD", "Cari Kod")
         .metin("CariIsim", "CARI_ISIM", "Cari İsim", 220)
         .metin("SiparisNo", "fisno", "Siparis No", 130)
@@ -265,16 +265,16 @@ QList<ReportPageSpec> plasiyerAlani(bool aracMarka)
     analiz.columns = Kolonlar(analiz.grid)
                          .metin("Bolge", "KOD1", "Bölge")
                          .metin("SiparisNo", "siparis_no", "Siparis No", 80)
-                         .metin("PlsKodu", "PLSKODU", "Cari Plasiyer Kodu", 80)
+                         .metin("PlsKodu", "PLSKODU", "Cari Plasiyer Kodu", 120)
                          .metin("CariKod", "cari_kod", "Cari Kod")
                          .metin("CariIsim", "cari_isim", "Cari İsim", 220)
                          .tarih("Tarih", "tarih", "Tarih")
                          .metin("SevkTipi", "SEVKTIPI", "Sevk Tipi", 70)
                          .metin("SevkFirma", "SEVKFIRMA", "Sevk Firma")
                          .metin("EntegreNo", "entegre_no", "Entegre No", 130)
-                         .metin("Onaylanmis", "onaylanmis", "Onaylanmışmı?", 80)
-                         .metin("Plasiyermi", "plasiyermi", "Plasiyermi?", 70)
-                         .metin("PlasiyerKodu", "plasiyer_kodu", "Plasiyer Kodu", 80)
+                         .metin("Onaylanmis", "onaylanmis", "Onaylanmışmı?", 100)
+                         .metin("Plasiyermi", "plasiyermi", "Plasiyermi?", 80)
+                         .metin("PlasiyerKodu", "plasiyer_kodu", "Plasiyer Kodu", 95)
                          .tutar("GenelToplam", "genel_toplam", "Genel Toplam")
                          .metin("Mesaj", "siparis_not", "Mesaj", 160)
                          .metin("Yanit", "siparis_yanit", "Yanıt", 160)
