@@ -242,7 +242,6 @@ QList<ReportPageSpec> stokAlani(bool aracMarka)
                         .miktar("Miktar", "MIKTAR", "Toplam Miktar", 100)
                         .liste();
     detay.masterField = detay.detailField = s("MARKA");
-    detay.caption = s("MARKA");
     marka.detail = detay;
     aktar(marka, RaporAktarimi::Grid, "mmMarkaSatis");
     marka.aktarimGizli = true;
@@ -300,7 +299,6 @@ QList<ReportPageSpec> plasiyerAlani(bool aracMarka)
         .tutar("KdvNetTutar", "kdvnettutar", "Kdv Dahil Net Tutar ", 120);
     detay.columns = k.liste();
     detay.masterField = detay.detailField = s("siparis_no");
-    detay.caption = s("Sipariş Detayı");
     analiz.detail = detay;
     aktar(analiz, RaporAktarimi::Gorunum, "mmPAnalizExcel", "pmSiparisAnaliz");
     pages << analiz;

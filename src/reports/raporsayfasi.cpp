@@ -50,16 +50,14 @@ QComboBox *ayKutusu(const QString &name, int month)
     return box;
 }
 
-// The export of the order analysis: every field of the grid the menu was opened on (master or
-// detail), after the save dialog.
-void gorunumuAktar(DataGrid *grid)
+} // namespace
+
+void RaporGorunumAktar(DataGrid *grid)
 {
     const QString name = AskExcelFileName(grid);
     if (!name.isEmpty())
         ExportViewToExcel(grid, name);
 }
-
-} // namespace
 
 QStringList ayAdlari()
 {
@@ -102,21 +100,9 @@ void ReportPage::setupUi()
     m_detay = new DataGrid;
     kur(m_detay, d.grid, d.columns);
     m_grid->setDetailGrid(m_detay, d.masterField, d.detailField, d.caption);
-
-    auto *caption = new QLabel(d.caption);
-    caption->setObjectName(d.grid + QStringLiteral("Baslik"));
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
-    auto *lower = new QWidget;
-    auto *lowerLayout = new QVBoxLayout(lower);
-    lowerLayout->setContentsMargins(0, 2, 0, 0);
-    lowerLayout->setSpacing(2);
-    lowerLayout->addWidget(caption);
-    lowerLayout->addWidget(m_detay, 1);
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_grid);
-    splitter->addWidget(lower);
+    splitter->addWidget(m_detay);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
@@ -209,7 +195,7 @@ void ReportPage::aktarimKur(DataGrid *grid)
     if (m_spec.aktarimGizli)
         entry->setVisible(false);
     if (m_spec.aktarim == RaporAktarimi::Gorunum)
-        grid->setExporter(gorunumuAktar);
+        grid->setExporter(RaporGorunumAktar);
     else
         grid->setExporter([](DataGrid *g) { SaveToExcel(g); });
 }

@@ -85,7 +85,7 @@ struct ReportDetailSpec
     QList<GridColumn> columns;
     QString masterField;
     QString detailField;
-    QString caption;
+    QString caption; // the detail level's caption (the grid keeps it for the export)
 };
 
 struct ReportPageSpec
@@ -138,6 +138,10 @@ struct RaporAcicilari
 
 // Sees every statement a page sends, before it runs (tests, the benchmark).
 using RaporIzleyici = std::function<void(const QString &sql, const db::Params &params)>;
+
+// The order analysis's "Excel'e Aktar": after the save dialog, every field of the grid the menu
+// was opened on (master or detail). Other grids that share its menu take it as their exporter.
+void RaporGorunumAktar(DataGrid *grid);
 
 // The month picker's items, "Ocak" .. "Aralık".
 QStringList ayAdlari();
