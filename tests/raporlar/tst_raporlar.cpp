@@ -9,6 +9,7 @@
 #include "platform/spreadsheet/excelexport.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
+#include "platform/ui/preloader.h"
 #include "platform/ui/recordingpresenter.h"
 #include "reports/raporacicilari.h"
 #include "reports/raporoturum.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -214,6 +216,7 @@ private slots:
     void masterAndDetail();
     void exports();
     void defaultsAfterLogin();
+    void waitWindowOnTheBrandPages();
 
 private:
     void oturumAc(Rol rol);
@@ -229,14 +232,14 @@ private:
 void tst_Raporlar::initTestCase()
 {
     m_oturum = std::make_unique<DemoOturumu>(200);
-    ReportPage::setIzleyici([this](const QString &sql, const db::Params &params) {
-        m_gonderilen.append({sql, params});
-    });
 }
 
 void tst_Raporlar::init()
 {
     m_gonderilen.clear();
+    ReportPage::setIzleyici([this](const QString &sql, const db::Params &params) {
+        m_gonderilen.append({sql, params});
+    });
 }
 
 void tst_Raporlar::cleanup()
@@ -659,6 +662,31 @@ void tst_Raporlar::defaultsAfterLogin()
     QCOMPARE(marka.basAy()->count(), 12);
     QCOMPARE(sayfa(QStringLiteral("tabHareketsizStok")).gun()->value(), 30);
     QCOMPARE(sayfa(QStringLiteral("tabFiyatDegisen")).gun()->value(), 10);
+}
+
+void tst_Raporlar::waitWindowOnTheBrandPages()
+{
+    oturumAc(Rol::Plasiyer);
+    QHash<QString, bool> shown;
+    bool fail = false;
+    ReportPage::setIzleyici([&shown, &fail](const QString &sql, const db::Params &) {
+        TfrmPreloader *wait = TfrmPreloader::instance();
+        shown[sql.section(QLatin1Char(' '), 1, 1)] = wait && wait->isVisible();
+        if (fail)
+            throw std::runtime_error("bağlantı koptu");
+    });
+    for (const char *tab : {"tabMarkaSatis", "tabPlsMarkaAnaliz", "tabPlsSiparisAnaliz"})
+        sayfa(QLatin1String(tab)).Getir();
+    QCOMPARE(shown.value(QStringLiteral("ap_CariMarkaAnaliz")), true);
+    QCOMPARE(shown.value(QStringLiteral("ap_PlsMarkaAnaliz")), true);
+    QCOMPARE(shown.value(QStringLiteral("ap_SiparisAnaliz")), false);
+    QVERIFY(!TfrmPreloader::instance()->isVisible());
+
+    // An error reaches the caller and the wait window is gone.
+    fail = true;
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             sayfa(QStringLiteral("tabPlsMarkaAnaliz")).Getir());
+    QVERIFY(!TfrmPreloader::instance()->isVisible());
 }
 
 QTEST_MAIN(tst_Raporlar)
