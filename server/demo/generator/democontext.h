@@ -63,6 +63,7 @@ void writeCatalogue(DemoContext &context, int products);
 void writeOrdersAndMovements(DemoContext &context);
 void writeSearchExtras(DemoContext &context);
 void writePreviousOrders(DemoContext &context);
+void writeErpDocuments(DemoContext &context);
 void writeReportData(DemoContext &context);
 
 } // namespace server::demo
