@@ -29,6 +29,3 @@ void FaturaDetayAc(TfrmListeMain &, const QString &, const QString &, const QDat
                    const QString &)
 {
 }
-
-// Opened by the order merge and waybill window once it is part of the program.
-void SiparisBirlestirmeAc(TfrmListeMain &, const QString &) {}

@@ -14,5 +14,3 @@ void RaporSepeteEkle(TfrmListeMain &window, const QString &stokKodu);
 // The invoice detail window of a document of the account.
 void FaturaDetayAc(TfrmListeMain &window, const QString &faturaNo, const QString &cariKodu,
                    const QDate &tarih, const QString &cariIsim);
-// The order merge and waybill window for the account, its stock fetched.
-void SiparisBirlestirmeAc(TfrmListeMain &window, const QString &cariKodu);

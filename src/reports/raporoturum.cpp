@@ -6,6 +6,7 @@
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "orders/siparisbirlestirmeac.h"
 #include "platform/db/connection.h"
 #include "platform/ui/combos.h"
 #include "platform/ui/grid/datagrid.h"
@@ -25,17 +26,10 @@ RaporAcicilari acicilar(TfrmListeMain &window)
                               const QString &isim) {
         FaturaDetayAc(window, no, cari, tarih, isim);
     };
+    // The account entered and checked, the balance box cleared, the stock fetched; the modal
+    // hooks are off while it is open.
     a.siparisBirlestirme = [&window](const QString &cari) {
-        // The window dims the main window itself.
-        const bool hooks = window.modalHooks();
-        window.setModalHooks(false);
-        try {
-            SiparisBirlestirmeAc(window, cari);
-        } catch (...) {
-            window.setModalHooks(hooks);
-            throw;
-        }
-        window.setModalHooks(hooks);
+        SiparisBirlestirmeAc(window, IrsaliyeAcilisi{cari, false});
     };
     return a;
 }

@@ -5,6 +5,7 @@
 #include "core/listemain.h"
 #include "core/shellwidgets.h"
 #include "ordering/siparisekle.h"
+#include "orders/siparisbirlestirme.h"
 #include "platform/db/connection.h"
 #include "platform/spreadsheet/excelexport.h"
 #include "platform/ui/grid/datagrid.h"
@@ -18,9 +19,11 @@
 #include "tests/fixtures/demooturumu.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -529,25 +532,47 @@ void tst_Raporlar::premiumRowsOpenTheInvoice()
 
 void tst_Raporlar::readyToShipOpensTheWaybillWindowAndReloads()
 {
+    RecordingPresenter presenter;
     oturumAc(Rol::Ofis);
+    TfrmListeMain &window = m_oturum->window();
+    window.setModalHooks(true);
     ReportPage &page = sayfa(QStringLiteral("tabSevkeHazir"));
-    QStringList opened;
-    RaporAcicilari acicilar;
-    acicilar.siparisBirlestirme = [&opened](const QString &cari) { opened << cari; };
-    page.setAcicilar(acicilar);
     page.buton()->click();
     const GridModel &model = *page.grid()->gridModel();
     QVERIFY(model.rowCount() > 0);
+    const QString cari = model.value(0, QStringLiteral("cari_kod")).toString();
     m_gonderilen.clear();
+
+    // The waybill window, modal, with the row's account checked and its stock fetched, the
+    // balance box cleared, the main window's modal hooks off meanwhile.
+    bool seen = false;
+    whenModalOpens([&](QWidget *modal) {
+        auto *form = qobject_cast<TfrmSiparisBirlestirme *>(modal);
+        if (form) {
+            seen = true;
+            QCOMPARE(form->windowTitle(), QStringLiteral("Sipariş Birleştirme"));
+            QCOMPARE(form->findChild<QLineEdit *>(QStringLiteral("edtCariKodu"))->text(), cari);
+            QVERIFY(!form->findChild<QCheckBox *>(QStringLiteral("chkBakiyeIslem"))->isChecked());
+            QVERIFY(form->listeAcik());
+            QVERIFY(form->grid()->gridModel()->rowCount() > 0);
+            QVERIFY(!window.modalHooks());
+        }
+        modal->close();
+    });
     emit page.grid()->doubleClicked(model.index(0, 0));
-    QCOMPARE(opened, QStringList{model.value(0, QStringLiteral("cari_kod")).toString()});
+    QVERIFY(seen);
+    QVERIFY(window.modalHooks());
+    // Then the list is reloaded.
     QCOMPARE(m_gonderilen.size(), 1);
     QCOMPARE(m_gonderilen.first().sql, QStringLiteral("EXEC ap_SevkeHazirStok"));
 
     // The other list: the lines that cannot ship have less stock than they need.
     ReportPage &cannot = sayfa(QStringLiteral("tabSevkEdilemeyen"));
     cannot.buton()->click();
-    QVERIFY(cannot.grid()->gridModel()->rowCount() > 0);
+    const GridModel &lines = *cannot.grid()->gridModel();
+    QVERIFY(lines.rowCount() > 0);
+    for (int r = 0; r < lines.rowCount(); ++r)
+        QVERIFY(lines.value(r, QStringLiteral("KALANMIK")).toDouble() > 0);
 }
 
 void tst_Raporlar::masterAndDetail()
@@ -630,8 +655,13 @@ void tst_Raporlar::exports()
     dialog.answer = dir.filePath(QStringLiteral("detay.xls"));
     analiz.detayGrid()->exportAction()->trigger();
     const QString detail = xlsxMetni(dir.filePath(QStringLiteral("detay.xlsx")));
-    QVERIFY(detail.contains(QStringLiteral("GONDEREN_ID")));
-    QVERIFY(!detail.contains(QStringLiteral("SEVKFIRMA")));
+    QVERIFY(detail.contains(QStringLiteral("Gönderen")));
+    QVERIFY(!detail.contains(QStringLiteral("Sevk Firma")));
+    // Every line of the result, not only the current order's.
+    const GridModel &lines = *analiz.detayGrid()->gridModel();
+    QVERIFY(lines.rowCount() < lines.dataRowCount());
+    for (int row = 0; row < lines.dataRowCount(); ++row)
+        QVERIFY(detail.contains(lines.dataValue(row, 0).toString()));
 
     // Pages without an export have no menu.
     for (const char *tab : {"tabFiyatDegisen", "tabPlsSanalPos", "tabTahsilatAnalizi",

@@ -1,11 +1,13 @@
 // What the sales-force reports read beyond the orders and movements: goods received over the
-// last weeks, the representatives' premium rates, programs online today and a search log.
+// last weeks, the representatives' premium rates, programs online today, a search log and sales
+// waybills not invoiced yet.
 
 #include "bulkinsert.h"
 #include "democontext.h"
 
 #include <QDateTime>
 
+#include <cstdio>
 #include <string>
 
 namespace server::demo {
@@ -37,6 +39,13 @@ INSERT INTO tb_plasiyerprim (PLASIYER_KODU, SATIS_ORANI, TAHSILAT_ORANI) VALUES
                        "SORGU_SAYISI", "AKTIF_SURE"});
     BulkInsert search(context.order, "TB_ARAMA",
                       {"KULLID", "TERMINALNO", "KISIT1", "SONUC", "AKTIFSURE", "ZAMANI"});
+    BulkInsert waybill(context.erp, "TBLFATUIRS",
+                       {"SUBE_KODU", "FTIRSIP", "FATIRS_NO", "CARI_KODU", "TARIH", "TIPI",
+                        "ACIKLAMA", "PLA_KODU", "FATKALEM_ADEDI", "BRUTTUTAR", "KDV",
+                        "GENELTOPLAM", "BASIM_SAYISI"});
+    BulkInsert note(context.erp, "TBLFATUEK",
+                    {"SUBE_KODU", "FKOD", "FATIRSNO", "CKOD", "ACIK4"});
+    int waybills = 0;
     const char *const words[] = {"FILTRE", "BALATA", "AMORTISOR", "BUJI", "RULMAN", "TERMOSTAT"};
     const QTime now = QTime::currentTime();
     for (size_t a = 0; a < context.accounts.size(); ++a) {
@@ -56,6 +65,31 @@ INSERT INTO tb_plasiyerprim (PLASIYER_KODU, SATIS_ORANI, TAHSILAT_ORANI) VALUES
                           .toStdString())
                 .integer(3 + int(a) * 2)
                 .integer(startedMinutesAgo / 2)
+                .row();
+        }
+        if (a % 3 == 0) {
+            char number[32];
+            std::snprintf(number, sizeof number, "I%014d", 900000 + ++waybills);
+            const double net = 750 + double((a * 337) % 9000);
+            waybill.integer(0)
+                .text("3")
+                .text(number)
+                .text(account.code)
+                .text(context.day(-int(1 + a % 9), 15))
+                .integer(2)
+                .text("SVK-" + std::to_string(100 + a))
+                .text(account.representative)
+                .real(double(2 + a % 7))
+                .real(net)
+                .real(net * 0.2)
+                .real(net * 1.2)
+                .integer(1)
+                .row();
+            note.integer(0)
+                .text("3")
+                .text(number)
+                .text(account.code)
+                .text(a % 2 ? "ARAS KARGO" : "Kendi Aracımız")
                 .row();
         }
         for (int s = 0; s < 3; ++s) {
