@@ -15,6 +15,8 @@
 #include "ordering/siparisgonder.h"
 #include "ordering/takiplistesibagla.h"
 #include "orders/siparisbirlestirmeac.h"
+#include "orders/sipariskapatmaac.h"
+#include "orders/siparisbakiyebagla.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
 #include "orders/stokhareketbagla.h"
@@ -46,11 +48,13 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         SiparisGonderBagla(window);
         SanalPosBagla(window);
         SiparisIrsaliyeBagla(window);
+        SiparisKapatmaBagla(window);
         StokHareketBagla(window);
         AnaVeriIslemleriniEkle(window);
         SiparisTakipBagla(window);
         TakipListesiBagla(window);
         FinansSayfalariniBagla(window);
+        SiparisBakiyeBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

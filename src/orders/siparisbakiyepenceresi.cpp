@@ -9,8 +9,7 @@
 
 TSiparisBakiyePenceresi::TSiparisBakiyePenceresi(const QString &name, const QString &caption,
                                                  const QString &gridName,
-                                                 const QList<GridColumn> &columns,
-                                                 QWidget *parent)
+                                                 const QList<GridColumn> &columns, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(name);

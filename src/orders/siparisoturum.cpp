@@ -1,5 +1,8 @@
 #include "siparisoturum.h"
 
+#include "siparisbakiyebagla.h"
+#include "siparisbakiyesayfasi.h"
+
 #include "core/listemain.h"
 #include "platform/sound/notificationsound.h"
 
@@ -7,10 +10,9 @@ namespace {
 const QString sesAdi = QStringLiteral("ses_wav");
 }
 
-// Filled by the order balance operations; no balances until then.
-int SiparisBakiyeleriniGetir(TfrmListeMain &)
+int SiparisBakiyeleriniGetir(TfrmListeMain &window)
 {
-    return 0;
+    return siparisBakiyeSayfasi(window).Getir();
 }
 
 void BildirimSesiYukle(TfrmListeMain &window)
