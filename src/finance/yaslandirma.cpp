@@ -1,0 +1,3 @@
+#include "yaslandirma.h"
+
+void YaslandirmaRaporu(Session &, QWidget *, const QString &) {}
