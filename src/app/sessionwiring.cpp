@@ -5,6 +5,7 @@
 #include "catalogue/aramaoturum.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "finance/finansbagla.h"
 #include "finance/finansoturum.h"
 #include "masterdata/anaveriislemleri.h"
 #include "messaging/mesajoturum.h"
@@ -12,6 +13,7 @@
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
 #include "ordering/siparisgonder.h"
+#include "ordering/takiplistesibagla.h"
 #include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
@@ -47,6 +49,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         StokHareketBagla(window);
         AnaVeriIslemleriniEkle(window);
         SiparisTakipBagla(window);
+        TakipListesiBagla(window);
+        FinansSayfalariniBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

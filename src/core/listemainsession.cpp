@@ -171,6 +171,7 @@ void TfrmListeMain::AyarlariYukle()
         if (ayar.FooterIsActive)
             bannerBaslat(QStringLiteral("tmrFooter"));
         setGorunur(QStringLiteral("pnlIskonto"), e.FiyatSekmesi);
+        setGorunur(QStringLiteral("tabPuan"), p.PuanUygulamasi);
         if (e.UstBanner)
             bannerBaslat(QStringLiteral("tmrBanner"));
 

@@ -67,6 +67,7 @@ void writePreviousOrders(DemoContext &context);
 int writeStockMovements(DemoContext &context);
 void writeWordCorrections(DemoContext &context);
 void writePayments(DemoContext &context);
+void writeFinanceAndWatchLists(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
 
 } // namespace server::demo

@@ -102,6 +102,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
+        writeFinanceAndWatchLists(context);
         writeErpDocuments(context);
         const int extraProducts = writeStockMovements(context);
         writeWordCorrections(context);
