@@ -7,7 +7,7 @@
 #include "core/datalistemodul.h"
 #include "core/properties.h"
 #include "core/session.h"
-#include "finance/yaslandirma.h"
+#include "finance/yaslandirmaraporu.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/grid/datagrid.h"
@@ -482,7 +482,7 @@ void TFrmSiparisDetay::SatirDuzenle(int row)
 
 void TFrmSiparisDetay::YaslandirmaGoster()
 {
-    YaslandirmaRaporu(m_session, this, alan("cari_kodu").toString());
+    YaslandirmaRaporu(m_session, alan("cari_kodu").toString(), this);
 }
 
 void TFrmSiparisDetay::MuhasebeOnay()

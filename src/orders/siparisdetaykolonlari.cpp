@@ -35,7 +35,7 @@ QList<GridColumn> siparisDetayKolonlari()
     for (int i = 1; i <= 3; ++i) {
         columns << GridColumn::number(ad(QStringLiteral("Genel%1").arg(i)),
                                       QStringLiteral("genel_isk%1").arg(i),
-                                      QStringLiteral("Genel %1 %").arg(i), oranBicimi, 60);
+                                      QStringLiteral("Genel %1 %").arg(i), oranBicimi, 72);
     }
     for (int i = 1; i <= 6; ++i) {
         columns << GridColumn::number(ad(QStringLiteral("Isk%1").arg(i)),

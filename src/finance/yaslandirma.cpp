@@ -1,3 +1,0 @@
-#include "yaslandirma.h"
-
-void YaslandirmaRaporu(Session &, QWidget *, const QString &) {}
