@@ -16,7 +16,9 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
+#include "platform/print/reportpreview.h"
 #include "tests/fixtures/erpdemo.h"
+#include "tests/print/pdfreader.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -77,6 +80,7 @@ private slots:
     void bridgeFailureAfterTheSave();
     void bookkeepingTriedOnceMore();
     void waybillAfterTransfer();
+    void printedOrder();
 
 private:
     // An order of the account with the lines, as the order procedure writes it.
@@ -833,6 +837,36 @@ void tst_SiparisDetay::waybillAfterTransfer()
         {QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?"),
          RecordingPresenter::question}));
     QVERIFY(!f.isVisible());
+}
+
+void tst_SiparisDetay::printedOrder()
+{
+    RecordingPresenter presenter;
+    presenter.setDefaultAnswer(true);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("siparis.pdf"));
+    const int no = siparis(m_cari, {{urun(0) + QStringLiteral("_K12"), 3, 100}, {urun(1), 1, 20}});
+    TFrmSiparisDetay &f = ac(no);
+    bul<QCheckBox>(f, "chkBasim")->setChecked(true);
+    bul<QLineEdit>(f, "edtNetsisNo")->setText(QStringLiteral("P00000000000042"));
+    bool yazildi = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *preview = qobject_cast<print::ReportPreview *>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        yazildi = preview->exportPdf(pdf);
+        preview->reject();
+    });
+    f.NetsiseAktar();
+    QVERIFY(yazildi);
+    const QString metin = pdfreader::flatText(pdf);
+    QVERIFY2(metin.contains(QStringLiteral("MÜŞTERİ SİPARİŞİ")), qPrintable(metin));
+    QVERIFY(metin.contains(QStringLiteral("P00000000000042")));
+    QVERIFY(metin.contains(m_cari));
+    QVERIFY(metin.contains(urun(0)));
+    QVERIFY(!metin.contains(urun(0) + QStringLiteral("_K12")));
+    QVERIFY(metin.contains(urun(1)));
+    for (const RecordingPresenter::Message &m : presenter.messages())
+        QVERIFY2(m.kind != 1, qPrintable(m.text));
 }
 
 QTEST_MAIN(tst_SiparisDetay)
