@@ -69,5 +69,6 @@ void writeWordCorrections(DemoContext &context);
 void writePayments(DemoContext &context);
 void writeFinanceAndWatchLists(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
+void writeReportData(DemoContext &context);
 
 } // namespace server::demo

@@ -107,6 +107,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
         const int extraProducts = writeStockMovements(context);
         writeWordCorrections(context);
         writePayments(context);
+        writeReportData(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 

@@ -1,0 +1,24 @@
+-- Open ERP customer-order lines whose open quantity is not in stock in the first warehouse:
+-- they cannot ship. As ap_SevkeHazirStok without status and balance, with the quantity on open
+-- supplier orders of the product (stok_satsipmik) and the open amount last.
+SELECT COALESCE(c.IL, '') AS kod1, COALESCE(c.PLASIYER_KODU, '') AS PLASIYER_KODU,
+       t.STHAR_CARIKOD AS CARI_KOD, COALESCE(c.CARI_ISIM, '') AS CARI_ISIM, t.FISNO AS fisno,
+       t.STHAR_TARIH AS TARIH, t.STOK_KODU, COALESCE(s.STOK_ADI, '') AS STOK_ADI,
+       COALESCE(s.URETICI_KODU, '') AS URETICI_KODU, COALESCE(s.MARKA, '') AS MARKA,
+       COALESCE(s.GRUP_KODU, '') AS GRUP_KODU, COALESCE(s.KOD_1, '') AS KOD_1,
+       COALESCE(s.KOD_2, '') AS KOD_2, COALESCE(s.KOD_3, '') AS KOD_3,
+       t.STHAR_GCMIK AS miktar, t.FIRMA_DOVTUT AS TESLIMMIK,
+       t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK,
+       COALESCE((SELECT SUM(g.STHAR_GCMIK - g.FIRMA_DOVTUT) FROM TBLSIPATRA g
+                 WHERE g.STOK_KODU = t.STOK_KODU AND g.STHAR_GCKOD = 'G'
+                   AND g.STHAR_HTUR = 'H' AND g.STHAR_GCMIK > g.FIRMA_DOVTUT), 0)
+           AS stok_satsipmik,
+       ROUND((t.STHAR_GCMIK - t.FIRMA_DOVTUT) * t.STHAR_NF, 2) AS kalantutar
+FROM TBLSIPATRA t
+LEFT JOIN tb_carisabit c ON c.CARI_KOD = t.STHAR_CARIKOD
+LEFT JOIN tb_stoksabit s ON s.STOK_KODU = t.STOK_KODU
+JOIN VW_LISTE l ON l.stok_kodu = t.STOK_KODU
+WHERE t.STHAR_GCKOD = 'C' AND t.STHAR_FTIRSIP = '6' AND t.STHAR_HTUR = 'H'
+  AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+  AND l.STOK_BAKIYE < t.STHAR_GCMIK - t.FIRMA_DOVTUT
+ORDER BY kod1, CARI_KOD, t.FISNO, t.STRA_SIPKONT, t.INCKEYNO;
