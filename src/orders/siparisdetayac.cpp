@@ -1,4 +1,25 @@
 #include "siparisdetayac.h"
 
-// Filled by the order detail window; until then opening an order shows nothing.
-void SiparisDetayAc(TfrmListeMain &, int) {}
+#include "siparisdetay.h"
+
+#include "core/listemain.h"
+
+#include <QScopeGuard>
+
+void SiparisDetayAc(TfrmListeMain &window, int siparisNo)
+{
+    if (!window.session().SessionOpen || !window.dataModule())
+        return;
+    // The window's own message and waybill windows are modal over it: the main window's
+    // hooks stay off while it is open.
+    const bool hooks = window.modalHooks();
+    window.setModalHooks(false);
+    const auto restore = qScopeGuard([&window, hooks] {
+        if (hooks)
+            window.setModalHooks(true);
+    });
+    TFrmSiparisDetay form(window.session(), siparisNo, &window);
+    // An order without lines shows an empty window, as one that could not be read.
+    form.yukle();
+    form.exec();
+}
