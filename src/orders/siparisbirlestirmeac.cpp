@@ -4,9 +4,8 @@
 
 #include "core/islemlersayfasi.h"
 #include "core/listemain.h"
+#include "core/modalhooks.h"
 #include "core/shellwidgets.h"
-
-#include <QScopeGuard>
 
 void SiparisBirlestirmeAc(Session &session, QWidget *parent,
                           const std::optional<IrsaliyeAcilisi> &acilis)
@@ -25,12 +24,7 @@ void SiparisBirlestirmeAc(TfrmListeMain &window, const std::optional<IrsaliyeAci
 {
     if (!window.session().SessionOpen || !window.dataModule())
         return;
-    const bool hooks = window.modalHooks();
-    window.setModalHooks(false);
-    const auto restore = qScopeGuard([&window, hooks] {
-        if (hooks)
-            window.setModalHooks(true);
-    });
+    const ModalHooksOff hooksOff(window);
     SiparisBirlestirmeAc(window.session(), &window, acilis);
 }
 

@@ -3,8 +3,7 @@
 #include "siparisdetay.h"
 
 #include "core/listemain.h"
-
-#include <QScopeGuard>
+#include "core/modalhooks.h"
 
 void SiparisDetayAc(TfrmListeMain &window, int siparisNo)
 {
@@ -12,12 +11,7 @@ void SiparisDetayAc(TfrmListeMain &window, int siparisNo)
         return;
     // The window's own message and waybill windows are modal over it: the main window's
     // hooks stay off while it is open.
-    const bool hooks = window.modalHooks();
-    window.setModalHooks(false);
-    const auto restore = qScopeGuard([&window, hooks] {
-        if (hooks)
-            window.setModalHooks(true);
-    });
+    const ModalHooksOff hooksOff(window);
     TFrmSiparisDetay form(window.session(), siparisNo, &window);
     // An order without lines shows an empty window, as one that could not be read.
     form.yukle();

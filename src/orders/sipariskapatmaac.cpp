@@ -4,9 +4,8 @@
 
 #include "core/islemlersayfasi.h"
 #include "core/listemain.h"
+#include "core/modalhooks.h"
 #include "core/shellwidgets.h"
-
-#include <QScopeGuard>
 
 namespace {
 
@@ -14,12 +13,7 @@ template<typename Form> void ac(TfrmListeMain &window, const std::optional<QStri
 {
     if (!window.session().SessionOpen || !window.dataModule())
         return;
-    const bool hooks = window.modalHooks();
-    window.setModalHooks(false);
-    const auto restore = qScopeGuard([&window, hooks] {
-        if (hooks)
-            window.setModalHooks(true);
-    });
+    const ModalHooksOff hooksOff(window);
     Form form(window.session(), &window);
     if (cari) {
         form.setBakiyeIslemleri(true);

@@ -6,6 +6,7 @@
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/modalhooks.h"
 #include "core/shellwidgets.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grid/datagrid.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -218,9 +218,7 @@ void TSiparisOnaySayfasi::SiparisAc()
     const int siparisNo = aktifDeger("siparis_no").toInt();
     {
         // The detail window dims the main window itself: the modal hooks rest meanwhile.
-        const bool hooks = m_window.modalHooks();
-        m_window.setModalHooks(false);
-        const auto restore = qScopeGuard([this, hooks] { m_window.setModalHooks(hooks); });
+        const ModalHooksOff hooksOff(m_window);
         if (detayAc)
             detayAc(siparisNo);
     }
