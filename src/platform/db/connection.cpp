@@ -40,7 +40,25 @@ QString sqliteUri(const QString &file)
 QVariant odbcValue(const QVariant &value)
 {
     // An untyped null binds as a null text, which SQL Server converts to any type.
-    return value.isValid() ? value : QVariant(QMetaType::fromType<QString>());
+    if (!value.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    if (value.isNull())
+        return value;
+    // Date-times bind as the embedded engine stores them: local time, whole seconds (QODBC
+    // would send the clock time of any zone as it stands, and the milliseconds).
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: {
+        QDateTime local = value.toDateTime().toLocalTime();
+        local.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
+        return local;
+    }
+    case QMetaType::QTime: {
+        const QTime time = value.toTime();
+        return QDateTime(QDate(1900, 1, 1), QTime(time.hour(), time.minute(), time.second()));
+    }
+    default:
+        return value;
+    }
 }
 
 QVariant converted(QVariant value, const ProcParam &param)

@@ -34,6 +34,8 @@ bool isFreeTds(const QString &driver)
 
 QString odbcConnectionString(const ConnectionSettings &settings)
 {
+    if (!settings.rawOdbcConnectionString.isEmpty())
+        return settings.rawOdbcConnectionString;
     const QString driver = settings.odbcDriver.isEmpty() ? defaultDriver() : settings.odbcDriver;
     QString host = settings.host.trimmed();
     int port = settings.port;
