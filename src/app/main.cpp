@@ -4,6 +4,8 @@
 
 #include "catalogue/rehber/rehber.h"
 #include "core/checkprevious.h"
+#include "core/common/inifiles.h"
+#include "core/datafolder.h"
 #include "core/datalistemodul.h"
 #include "core/formarkaplan.h"
 #include "core/frmuser.h"
@@ -97,7 +99,12 @@ int main(int argc, char *argv[])
 
     // The embedded stand-in serves every embedded connection from here on.
     server::install();
-    ensureDemoSetup(QCoreApplication::applicationDirPath());
+    // A package's program folder is not written: settings, log and demo go to the user's folder,
+    // and an administrator's Ayarlar.ini in the program folder makes the installation configured.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    chooseDataDirectory(programDir);
+    if (!QFileInfo::exists(QDir(programDir).filePath(QStringLiteral("Ayarlar.ini"))))
+        ensureDemoSetup(dataDirectory());
 
     // Creation order: main window, data module, wait window, report-holder, dimming window.
     TfrmListeMain window(QString(), oturumOzellikleri());

@@ -1,6 +1,7 @@
 #include "properties.h"
 
 #include "core/common/globalnew.h"
+#include "core/common/inifiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -137,22 +138,25 @@ db::Engine TProperties::engine() const
                : db::Engine::SqlServer;
 }
 
-QString TProperties::resolvedFile(const QString &value) const
+QString TProperties::connectFile(const QString &key) const
 {
-    const QString trimmed = value.trimmed();
+    const QString trimmed = readConnect(key).trimmed();
     if (trimmed.isEmpty())
         return QString();
-    return QDir::cleanPath(QDir(m_programDir).absoluteFilePath(trimmed));
+    // Relative to the file that holds the value: the program folder, or the user's data folder
+    // for a value of the user's own file.
+    const QString folder = iniValueFolder(iniFile(), connectSection, key);
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(trimmed));
 }
 
 QString TProperties::orderDatabaseFile() const
 {
-    return resolvedFile(readConnect(QStringLiteral("OrderDatabase")));
+    return connectFile(QStringLiteral("OrderDatabase"));
 }
 
 QString TProperties::erpDatabaseFile() const
 {
-    return resolvedFile(readConnect(QStringLiteral("ErpDatabase")));
+    return connectFile(QStringLiteral("ErpDatabase"));
 }
 
 QString TProperties::odbcDriver() const

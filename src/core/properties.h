@@ -160,7 +160,7 @@ public:
 
     // [Connect] Engine: "Embedded" selects the embedded database; anything else SQL Server.
     db::Engine engine() const;
-    QString orderDatabaseFile() const; // absolute; relative settings are below programDir()
+    QString orderDatabaseFile() const; // absolute; relative to the folder of the ini holding it
     QString erpDatabaseFile() const;
     QString odbcDriver() const;
 
@@ -170,7 +170,7 @@ public:
 private:
     QString readConnect(const QString &key) const;
     QString readBuild(const QString &key) const;
-    QString resolvedFile(const QString &value) const;
+    QString connectFile(const QString &key) const;
     void writeClientAlias() const;
 
     QString m_programDir;

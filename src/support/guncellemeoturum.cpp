@@ -1,6 +1,7 @@
 #include "guncellemeoturum.h"
 
 #include "core/common/globalnew.h"
+#include "core/common/inifiles.h"
 #include "core/listemain.h"
 #include "core/properties.h"
 #include "platform/ui/messages.h"
@@ -42,7 +43,9 @@ update::WebUpdateConfig guncellemeAyarlari(const TProperties &properties)
     config.programDir = properties.programDir();
     config.programFile = QCoreApplication::applicationFilePath();
     config.currentVersion = DosyaVersiyonu(config.programFile);
-    config.logFile = update::UpdateLog::defaultFile(config.programDir);
+    config.logFile = config.programDir == programDirectory()
+                         ? dataFilePath(QLatin1String(update::UpdateLog::fileName))
+                         : update::UpdateLog::defaultFile(config.programDir);
     return config;
 }
 
