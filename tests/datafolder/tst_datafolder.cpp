@@ -82,7 +82,8 @@ void tst_DataFolder::writableProgramFolderKeepsEverything()
     const QString ini = QDir(m_program).filePath(QStringLiteral("Ayarlar.ini"));
     QVERIFY(IniYaz(ini, QStringLiteral("Giris"), QStringLiteral("Kullanici"), QStringLiteral("X")));
     QCOMPARE(QFileInfo(ErrorLog().fileName()).absolutePath(), m_program);
-    QCOMPARE(IniOku(ini, QStringLiteral("Giris"), QStringLiteral("Kullanici")), QStringLiteral("X"));
+    QCOMPARE(IniOku(ini, QStringLiteral("Giris"), QStringLiteral("Kullanici")),
+             QStringLiteral("X"));
     QVERIFY(QFile::exists(ini));
     QVERIFY(!QFileInfo::exists(m_user));
 }
@@ -122,7 +123,8 @@ void tst_DataFolder::packageFolderWritesTheUsersFile()
     QVERIFY(IniYaz(admin, QStringLiteral("Connect"), QStringLiteral("OrderDatabase"),
                    QStringLiteral("veri/siparis.db")));
     const TProperties properties(m_program);
-    QCOMPARE(properties.orderDatabaseFile(), QDir(m_user).filePath(QStringLiteral("veri/siparis.db")));
+    QCOMPARE(properties.orderDatabaseFile(),
+             QDir(m_user).filePath(QStringLiteral("veri/siparis.db")));
     QCOMPARE(properties.erpDatabaseFile(), QDir(m_program).filePath(QStringLiteral("veri/erp.db")));
 
     // The error log and UPDATE.LOG are written there too.

@@ -64,8 +64,9 @@ template<typename Call> DbError errorOf(Call call)
     return DbError(QString());
 }
 
-const char valuesTable[] = "CREATE TABLE t (id INTEGER PRIMARY KEY, i INTEGER, f REAL, s NVARCHAR(300), "
-                           "d DATETIME, b BLOB, bit INTEGER)";
+const char valuesTable[] =
+    "CREATE TABLE t (id INTEGER PRIMARY KEY, i INTEGER, f REAL, s NVARCHAR(300), "
+    "d DATETIME, b BLOB, bit INTEGER)";
 
 } // namespace
 
@@ -168,7 +169,8 @@ void tst_DbOdbcDriver::namedParameters()
     QCOMPARE(rows.value(0, QStringLiteral("fiyat")).toDouble(), 12.5);
 
     m_connection->execute(QStringLiteral("INSERT INTO t (id, i, s) VALUES (:ID, :i, :S)"),
-                          {{QStringLiteral("id"), 1}, {QStringLiteral("I"), 3},
+                          {{QStringLiteral("id"), 1},
+                           {QStringLiteral("I"), 3},
                            {QStringLiteral("s"), QStringLiteral("üç")}});
     const ResultSet found = one(QStringLiteral("SELECT i, s FROM t WHERE id = :id OR i = :ID"),
                                 {{QStringLiteral("Id"), 1}});
@@ -202,11 +204,11 @@ void tst_DbOdbcDriver::nullOfEveryType()
     QCOMPARE(rows.rowCount(), types.size());
     for (int row = 0; row < rows.rowCount(); ++row) {
         for (int column = 0; column < rows.columnCount(); ++column) {
-            QVERIFY2(rows.value(row, column).isNull(),
-                     qPrintable(QStringLiteral("%1 bound as %2 came back as %3")
-                                    .arg(rows.columns().at(column),
-                                         QLatin1String(types.at(row).name()),
-                                         rows.value(row, column).toString())));
+            QVERIFY2(
+                rows.value(row, column).isNull(),
+                qPrintable(QStringLiteral("%1 bound as %2 came back as %3")
+                               .arg(rows.columns().at(column), QLatin1String(types.at(row).name()),
+                                    rows.value(row, column).toString())));
         }
     }
     // A null parameter compares as NULL on both engines.
@@ -223,18 +225,16 @@ void tst_DbOdbcDriver::datesAndDateTimes()
     // both engines keep whole seconds.
     const QDateTime moment(QDate(2024, 5, 1), QTime(14, 3, 7));
     const QDate day(2024, 2, 29);
-    const QList<QVariant> bound = {moment, day,
-                                   QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 870)),
-                                   QDateTime(QDate(2024, 6, 1), QTime(9, 0), Qt::UTC),
-                                   QTime(8, 30, 15, 500)};
+    const QList<QVariant> bound = {
+        moment, day, QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 870)),
+        QDateTime(QDate(2024, 6, 1), QTime(9, 0), Qt::UTC), QTime(8, 30, 15, 500)};
     for (int i = 0; i < bound.size(); ++i) {
         m_connection->execute(QStringLiteral("INSERT INTO t (id, d) VALUES (:id, :d)"),
                               {{QStringLiteral("id"), i + 1}, {QStringLiteral("d"), bound.at(i)}});
     }
-    const QList<QDateTime> expected = {moment, QDateTime(day, QTime(0, 0)),
-                                       QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)),
-                                       QDateTime(QDate(2024, 6, 1), QTime(12, 0)),
-                                       QDateTime(QDate(1900, 1, 1), QTime(8, 30, 15))};
+    const QList<QDateTime> expected = {
+        moment, QDateTime(day, QTime(0, 0)), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)),
+        QDateTime(QDate(2024, 6, 1), QTime(12, 0)), QDateTime(QDate(1900, 1, 1), QTime(8, 30, 15))};
     const ResultSet rows = one(QStringLiteral("SELECT id, d FROM t ORDER BY id"));
     QCOMPARE(rows.rowCount(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
@@ -246,9 +246,9 @@ void tst_DbOdbcDriver::datesAndDateTimes()
     QCOMPARE(ordered.value(1, 0).toInt(), 3);
 
     // Parameters compare with stored dates: a range over the day, and equality.
-    const ResultSet range =
-        one(QStringLiteral("SELECT id FROM t WHERE d >= :from AND d < :to ORDER BY id"),
-            {{QStringLiteral("from"), QDate(2024, 5, 1)}, {QStringLiteral("to"), QDate(2024, 5, 2)}});
+    const ResultSet range = one(
+        QStringLiteral("SELECT id FROM t WHERE d >= :from AND d < :to ORDER BY id"),
+        {{QStringLiteral("from"), QDate(2024, 5, 1)}, {QStringLiteral("to"), QDate(2024, 5, 2)}});
     QCOMPARE(range.rowCount(), 1);
     QCOMPARE(range.value(0, 0).toInt(), 1);
     QCOMPARE(one(QStringLiteral("SELECT id FROM t WHERE d = :d"), {{QStringLiteral("d"), day}})
@@ -265,8 +265,8 @@ void tst_DbOdbcDriver::booleans()
 {
     m_connection->execute(QStringLiteral("INSERT INTO t (id, bit) VALUES (1, :a), (2, :b)"),
                           {{QStringLiteral("a"), true}, {QStringLiteral("b"), false}});
-    const ResultSet rows = one(QStringLiteral("SELECT bit FROM t WHERE bit = :v"),
-                               {{QStringLiteral("v"), true}});
+    const ResultSet rows =
+        one(QStringLiteral("SELECT bit FROM t WHERE bit = :v"), {{QStringLiteral("v"), true}});
     QCOMPARE(rows.rowCount(), 1);
     QCOMPARE(rows.value(0, 0).toInt(), 1);
     QCOMPARE(rows.value(0, 0).toBool(), true);
@@ -276,8 +276,9 @@ void tst_DbOdbcDriver::amountsToTheCent()
 {
     const QList<double> amounts = {0.01, 0.1, 19.99, 1234567.89, -0.05, 99999999.99, 0.0};
     for (int i = 0; i < amounts.size(); ++i) {
-        m_connection->execute(QStringLiteral("INSERT INTO t (id, f) VALUES (:id, :f)"),
-                              {{QStringLiteral("id"), i + 1}, {QStringLiteral("f"), amounts.at(i)}});
+        m_connection->execute(
+            QStringLiteral("INSERT INTO t (id, f) VALUES (:id, :f)"),
+            {{QStringLiteral("id"), i + 1}, {QStringLiteral("f"), amounts.at(i)}});
     }
     const ResultSet rows = one(QStringLiteral("SELECT f FROM t ORDER BY id"));
     QCOMPARE(rows.rowCount(), amounts.size());
@@ -287,12 +288,12 @@ void tst_DbOdbcDriver::amountsToTheCent()
     }
     // A sum over cents stays at the cent once rounded as the client rounds money.
     const double sum = one(QStringLiteral("SELECT SUM(f) AS s FROM t")).value(0, 0).toDouble();
-    QCOMPARE(qRound64(sum * 100), qRound64((0.01 + 0.1 + 19.99 + 1234567.89 - 0.05 + 99999999.99) *
-                                           100));
+    QCOMPARE(qRound64(sum * 100),
+             qRound64((0.01 + 0.1 + 19.99 + 1234567.89 - 0.05 + 99999999.99) * 100));
     // Whole numbers stay whole numbers.
-    const ResultSet ints = one(QStringLiteral("SELECT :big AS big, :small AS small"),
-                               {{QStringLiteral("big"), qlonglong(9007199254740993LL)},
-                                {QStringLiteral("small"), -42}});
+    const ResultSet ints = one(
+        QStringLiteral("SELECT :big AS big, :small AS small"),
+        {{QStringLiteral("big"), qlonglong(9007199254740993LL)}, {QStringLiteral("small"), -42}});
     QCOMPARE(ints.value(0, 0).toLongLong(), 9007199254740993LL);
     QCOMPARE(ints.value(0, 1).toInt(), -42);
 }
@@ -321,13 +322,13 @@ void tst_DbOdbcDriver::textsRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("Turkish letters") << QStringLiteral("ŞAHİN OTO şğıİöçü ĞÜŞİÖÇ ı i I İ");
-    QTest::newRow("outside code page 1254")
-        << QStringLiteral("Ωμέγα Жигули 丰田 ĀŽ € ‰ – “” 🚗 𝔸");
+    QTest::newRow("outside code page 1254") << QStringLiteral("Ωμέγα Жигули 丰田 ĀŽ € ‰ – “” 🚗 𝔸");
     QTest::newRow("280-character note")
         << QStringLiteral("Sevkiyat notu: ").append(QString(265, QChar(u'ş')));
     QTest::newRow("quotes and markers") << QStringLiteral("O'Neil \"x\" ; -- /* ? :ad");
     QTest::newRow("empty stays empty") << QString(QLatin1String(""));
     QTest::newRow("blanks kept") << QStringLiteral("  iki  boşluk  ");
+    QTest::newRow("code with leading zeros") << QStringLiteral("00123");
 }
 
 void tst_DbOdbcDriver::textsRoundTrip()
@@ -364,7 +365,8 @@ void tst_DbOdbcDriver::largeResultReadWhole()
         QCOMPARE(rows.value(row, QStringLiteral("id")).toInt(), id);
         QCOMPARE(rows.value(row, QStringLiteral("i")).toInt(), id * 3);
         QCOMPARE(rows.value(row, QStringLiteral("f")).toDouble(), id / 100.0);
-        QCOMPARE(rows.value(row, QStringLiteral("s")).toString(), QStringLiteral("ÜRÜN %1").arg(id));
+        QCOMPARE(rows.value(row, QStringLiteral("s")).toString(),
+                 QStringLiteral("ÜRÜN %1").arg(id));
     }
 }
 
@@ -372,9 +374,11 @@ void tst_DbOdbcDriver::duplicateAndCasedColumnNames()
 {
     m_connection->execute(QStringLiteral("INSERT INTO t (id, i, s) VALUES (1, 5, 'x')"));
     const ResultSet rows =
-        one(QStringLiteral("SELECT id, i AS Adet, i * 2 AS ADET, s AS adet, id FROM t"));
-    QCOMPARE(rows.columns(), QStringList({"id", "Adet", "ADET", "adet", "id"}));
-    QCOMPARE(rows.row(0), QVariantList({1, 5, 10, QStringLiteral("x"), 1}));
+        one(QStringLiteral("SELECT id, i AS Adet, i * 2 AS ADET, s AS adet, id, i AS "
+                           "\"ÖZEL_İSKONTO_ÇĞŞÜ\" FROM t"));
+    QCOMPARE(rows.columns(),
+             QStringList({"id", "Adet", "ADET", "adet", "id", "ÖZEL_İSKONTO_ÇĞŞÜ"}));
+    QCOMPARE(rows.row(0), QVariantList({1, 5, 10, QStringLiteral("x"), 1, 5}));
     // Matched without regard to case: the first of the same name wins.
     QCOMPARE(rows.value(0, QStringLiteral("adet")).toInt(), 5);
     QCOMPARE(rows.columnIndex(QStringLiteral("ID")), 0);
@@ -385,6 +389,7 @@ void tst_DbOdbcDriver::statementWithoutResult()
     QCOMPARE(m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (1), (2), (3)")), 3);
     QCOMPARE(m_connection->execute(QStringLiteral("UPDATE t SET i = 1 WHERE id > 1")), 2);
     QCOMPARE(m_connection->execute(QStringLiteral("DELETE FROM t WHERE id = 99")), 0);
+    QCOMPARE(m_connection->execute(QStringLiteral("SELECT id FROM t")), -1); // rows, no count
     const ResultSet none = one(QStringLiteral("UPDATE t SET i = 2 WHERE id = 1"));
     QCOMPARE(none.columnCount(), 0);
     QCOMPARE(none.rowCount(), 0);
@@ -470,8 +475,7 @@ void tst_DbOdbcDriver::openFailures()
     // failed open as "[SQLite]connect failed" with SQLSTATE HY000, a General error; the embedded
     // engine sorts a missing file as a lost connection.
     const bool odbc = engine() == odbcEngine;
-    const DbError::Kind missingKind = odbc ? DbError::Kind::General
-                                           : DbError::Kind::LostConnection;
+    const DbError::Kind missingKind = odbc ? DbError::Kind::General : DbError::Kind::LostConnection;
     for (const QString &name : {QStringLiteral("yok.db"), QStringLiteral("yok/siparis.db")}) {
         const QString file = m_dir->filePath(name);
         db::Connection connection(settingsFor(engine(), file));

@@ -98,9 +98,9 @@ void tst_Package::initTestCase()
     const QString config = QDir(binaryDir()).filePath(QStringLiteral("CPackConfig.cmake"));
     QVERIFY2(QFile::exists(config), qPrintable(config));
     const QString out = m_scratch.filePath(QStringLiteral("out"));
-    const Run cpack = run(QStringLiteral("cpack"),
-                          {QStringLiteral("--config"), config, QStringLiteral("-G"),
-                           QStringLiteral("DEB"), QStringLiteral("-B"), out});
+    const Run cpack =
+        run(QStringLiteral("cpack"), {QStringLiteral("--config"), config, QStringLiteral("-G"),
+                                      QStringLiteral("DEB"), QStringLiteral("-B"), out});
     QVERIFY2(cpack.exitCode == 0, cpack.output.constData());
     const QStringList debs = QDir(out).entryList({QStringLiteral("*.deb")}, QDir::Files);
     QCOMPARE(debs.size(), 1);
@@ -137,9 +137,9 @@ void tst_Package::contents()
                              "Categories=Office;\n", "Comment=Yedek parça"}) {
         QVERIFY2(entry.contains(line), line);
     }
-    for (const char *file : {"usr/share/icons/hicolor/scalable/apps/orvendo.svg",
-                             "usr/share/doc/orvendo/copyright", "usr/share/doc/orvendo/changelog.gz",
-                             "usr/share/man/man1/orvendo.1.gz"}) {
+    for (const char *file :
+         {"usr/share/icons/hicolor/scalable/apps/orvendo.svg", "usr/share/doc/orvendo/copyright",
+          "usr/share/doc/orvendo/changelog.gz", "usr/share/man/man1/orvendo.1.gz"}) {
         QVERIFY2(QFileInfo(root.filePath(QLatin1String(file))).size() > 0, file);
     }
     // Nothing the program writes comes with the package.
@@ -148,13 +148,13 @@ void tst_Package::contents()
 
 void tst_Package::dependencies()
 {
-    const Run depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb,
-                                                         QStringLiteral("Depends")});
+    const Run depends =
+        run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Depends")});
     QCOMPARE(depends.exitCode, 0);
     // From dpkg-shlibdeps, and by hand what Qt loads at run time.
-    for (const char *package : {"libqt6widgets6", "libqt6sql6 ", "libsqlite3-0", "libodbc2",
-                                "libqt6sql6-sqlite", "libqt6sql6-odbc", "tdsodbc",
-                                "qt6-translations-l10n"}) {
+    for (const char *package :
+         {"libqt6widgets6", "libqt6sql6 ", "libsqlite3-0", "libodbc2", "libqt6sql6-sqlite",
+          "libqt6sql6-odbc", "tdsodbc", "qt6-translations-l10n"}) {
         QVERIFY2(depends.output.contains(package), depends.output.constData());
     }
 }
@@ -163,8 +163,8 @@ void tst_Package::lintianFindsNoError()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("lintian")).isEmpty())
         QFAIL("lintian is not installed (scripts/deps installs it)");
-    const Run lintian = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"),
-                                                        QStringLiteral("error"), m_deb});
+    const Run lintian = run(QStringLiteral("lintian"),
+                            {QStringLiteral("--fail-on"), QStringLiteral("error"), m_deb});
     qInfo("lintian:\n%s", lintian.output.constData());
     QVERIFY2(lintian.exitCode == 0, lintian.output.constData());
     QVERIFY(!lintian.output.contains("\nE: ") && !lintian.output.startsWith("E: "));
@@ -197,11 +197,11 @@ void tst_Package::installedProgramWritesOnlyTheUsersFolder()
         }
         program.start(QStringLiteral("setpriv"),
                       {QStringLiteral("--reuid=%1").arg(nobodyUid),
-                       QStringLiteral("--regid=%1").arg(nogroupGid), QStringLiteral("--clear-groups"),
-                       QStringLiteral("--"), launcher});
+                       QStringLiteral("--regid=%1").arg(nogroupGid),
+                       QStringLiteral("--clear-groups"), QStringLiteral("--"), launcher});
     } else {
-        const Run readOnly = run(QStringLiteral("chmod"), {QStringLiteral("-R"),
-                                                           QStringLiteral("a-w"), programDir});
+        const Run readOnly =
+            run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a-w"), programDir});
         QCOMPARE(readOnly.exitCode, 0);
         program.start(launcher, {});
     }
@@ -209,9 +209,10 @@ void tst_Package::installedProgramWritesOnlyTheUsersFolder()
     QVERIFY(program.waitForStarted());
     QByteArray output;
     // "shown": the first window (the login) is on the screen, the first start done.
-    QTRY_VERIFY_WITH_TIMEOUT((output += program.readAllStandardOutput()).contains("orvendo: shown")
-                                 || program.state() == QProcess::NotRunning,
-                             180000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (output += program.readAllStandardOutput()).contains("orvendo: shown") ||
+            program.state() == QProcess::NotRunning,
+        180000);
     const QByteArray errors = program.readAllStandardError();
     program.kill();
     program.waitForFinished();
@@ -220,7 +221,8 @@ void tst_Package::installedProgramWritesOnlyTheUsersFolder()
     const QDir data(QDir(home).filePath(QStringLiteral(".local/share/Orvendo")));
     QVERIFY2(data.exists(QStringLiteral("Ayarlar.ini")), qPrintable(snapshot(home).join('\n')));
     const QString demo = data.exists(QStringLiteral("veri")) ? QStringLiteral("veri/") : QString();
-    QVERIFY2(data.exists(demo + QStringLiteral("siparis.db")), qPrintable(snapshot(home).join('\n')));
+    QVERIFY2(data.exists(demo + QStringLiteral("siparis.db")),
+             qPrintable(snapshot(home).join('\n')));
     QVERIFY(data.exists(demo + QStringLiteral("erp.db")));
     QCOMPARE(snapshot(programDir), before);
     if (!root)

@@ -61,6 +61,16 @@ QVariant odbcValue(const QVariant &value)
     }
 }
 
+// A column name as the driver gave it, cut at the first NUL: a driver that counts a name's
+// length in UTF-8 bytes (the SQLite ODBC driver) hands QODBC "ÖZEL_İSKONTO" with NULs after it.
+QString odbcColumnName(QString name)
+{
+    const qsizetype nul = name.indexOf(QChar(0));
+    if (nul >= 0)
+        name.truncate(nul);
+    return name;
+}
+
 QVariant converted(QVariant value, const ProcParam &param)
 {
     const QMetaType type = param.type.isValid() ? param.type : param.value.metaType();
@@ -379,7 +389,7 @@ void Connection::Private::runOdbc(const QString &text, const QVariantList &value
             ResultSet result;
             QStringList names;
             for (int i = 0; i < record.count(); ++i)
-                names.append(record.fieldName(i));
+                names.append(odbcColumnName(record.fieldName(i)));
             result.setColumns(names);
             while (query.next()) {
                 QVariantList row;
