@@ -34,6 +34,10 @@ public:
     QString vtUserName;
     QString vtPassword;
     QString AktarimSirketi;
+    // The ERP company's database login for the ERP bridge ([Build] NetsisVtKullanici,
+    // default "TEMELSET"; NetsisVtSifre in the own base-64 coding, default empty).
+    QString NetsisVtKullanici = QStringLiteral("TEMELSET");
+    QString NetsisVtSifre; // coded; KodCoz gives the password
 
     // --- Build values ------------------------------------------------------------------
     QString FEmailPass; // error-report mailbox password, own base-64 coding ([Build] EmailPass)
@@ -163,6 +167,9 @@ public:
     QString orderDatabaseFile() const; // absolute; relative to the folder of the ini holding it
     QString erpDatabaseFile() const;
     QString odbcDriver() const;
+    // [Connect] ErpKopru: "Gomulu" (the embedded ERP) or "NetOpenX" (the vendor's library);
+    // empty: the embedded ERP with the embedded engine, the vendor's library otherwise.
+    bool gomuluErp() const;
 
     // The build whose session service host is only the server part of "server\instance".
     static QString servisHostStripBuild() { return QStringLiteral("Dorukan"); }
