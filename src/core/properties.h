@@ -167,7 +167,7 @@ public:
 
     // [Connect] Engine: "Embedded" selects the embedded database; anything else SQL Server.
     db::Engine engine() const;
-    QString orderDatabaseFile() const; // absolute; relative to the folder of the ini holding it
+    QString orderDatabaseFile() const; // absolute; relative settings are below programDir()
     QString erpDatabaseFile() const;
     QString odbcDriver() const;
     // [Connect] Encryption of SQL Server connections (off, request, require; missing: request)
@@ -185,7 +185,7 @@ public:
 private:
     QString readConnect(const QString &key) const;
     QString readBuild(const QString &key) const;
-    QString connectFile(const QString &key) const;
+    QString resolvedFile(const QString &value) const;
     void writeClientAlias() const;
 
     QString m_programDir;

@@ -38,7 +38,8 @@ update::WebUpdateConfig guncellemeAyarlari(const TProperties &properties)
     config.password = constant("Password");
     const QString caFile = read("CaFile");
     if (!caFile.isEmpty())
-        config.caFile = QDir::cleanPath(QDir(properties.programDir()).absoluteFilePath(caFile));
+        config.caFile = QDir::cleanPath(
+            QDir(iniValueFolder(ini, section, QStringLiteral("CaFile"))).absoluteFilePath(caFile));
     config.build = properties.FCompanyBr;
     config.programDir = properties.programDir();
     config.programFile = QCoreApplication::applicationFilePath();

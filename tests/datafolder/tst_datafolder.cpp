@@ -5,6 +5,7 @@
 #include "core/common/inifiles.h"
 #include "core/datafolder.h"
 #include "core/properties.h"
+#include "ordering/makbuzraporu.h"
 #include "support/errorlog.h"
 #include "support/guncellemeoturum.h"
 
@@ -126,6 +127,11 @@ void tst_DataFolder::packageFolderWritesTheUsersFile()
     QCOMPARE(properties.orderDatabaseFile(),
              QDir(m_user).filePath(QStringLiteral("veri/siparis.db")));
     QCOMPARE(properties.erpDatabaseFile(), QDir(m_program).filePath(QStringLiteral("veri/erp.db")));
+
+    QVERIFY(IniYaz(admin, QStringLiteral("Build"), QStringLiteral("FirmaLogo"),
+                   QStringLiteral("logo.svg")));
+    QVERIFY(writeFile(QDir(m_user).filePath(QStringLiteral("logo.svg")), "<svg/>"));
+    QCOMPARE(MakbuzFirma::oku(admin).logo, QByteArray("<svg/>"));
 
     // The error log and UPDATE.LOG are written there too.
     ErrorLog log;

@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -26,20 +29,23 @@ namespace {
 const QString odbcEngine = QStringLiteral("QODBC");
 const QString embeddedEngine = QStringLiteral("QSQLITE");
 
-QString odbcString(const QString &file)
+QString odbcString(const QString &file, int busyMs = 100000)
 {
     // NoCreat: a missing file is an error, as on the embedded engine. BigInt: INTEGER columns
     // are 64 bits wide, as SQLite's are (the driver reports them as 32-bit INTEGER otherwise,
-    // and QODBC then reads them as SQL Server's INT). The driver takes no braces here.
-    return QStringLiteral("DRIVER={SQLite3};Database=%1;NoCreat=1;BigInt=1").arg(file);
+    // and QODBC then reads them as SQL Server's INT). Timeout: the wait for another
+    // connection's lock. The driver takes no braces here.
+    return QStringLiteral("DRIVER={SQLite3};Database=%1;NoCreat=1;BigInt=1;Timeout=%2")
+        .arg(file)
+        .arg(busyMs);
 }
 
-db::ConnectionSettings settingsFor(const QString &engine, const QString &file)
+db::ConnectionSettings settingsFor(const QString &engine, const QString &file, int busyMs = 100000)
 {
     db::ConnectionSettings settings;
     if (engine == odbcEngine) {
         settings.engine = db::Engine::SqlServer;
-        settings.rawOdbcConnectionString = odbcString(file);
+        settings.rawOdbcConnectionString = odbcString(file, busyMs);
     } else {
         settings.engine = db::Engine::Embedded;
         settings.orderDatabaseFile = file;
@@ -93,6 +99,8 @@ private slots:
     void statementWithoutResult();
     void transactions();
     void failingStatementInsideTransaction();
+    void refusedCommit();
+    void refusedRollback();
     void errorKinds_data();
     void errorKinds();
     void openFailures();
@@ -445,6 +453,57 @@ void tst_DbOdbcDriver::failingStatementInsideTransaction()
     QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM t")).value(0, 0).toInt(), 1);
     // The connection goes on working outside a transaction.
     QCOMPARE(m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (3)")), 1);
+}
+
+void tst_DbOdbcDriver::refusedCommit()
+{
+    // Another connection reads in an open transaction: its lock keeps this one's COMMIT from
+    // writing the file, and the engine refuses it once its wait has passed.
+    m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    m_connection->close();
+    m_connection = std::make_unique<db::Connection>(settingsFor(engine(), m_file, 1000));
+    m_connection->setDefaultTimeout(1);
+    m_connection->open();
+
+    sqlite3 *reader = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_file).constData(), &reader, SQLITE_OPEN_READWRITE,
+                             nullptr),
+             SQLITE_OK);
+    const auto closeReader = qScopeGuard([&] { sqlite3_close(reader); });
+    QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT COUNT(*) FROM t;", nullptr, nullptr, nullptr),
+             SQLITE_OK);
+
+    m_connection->beginTransaction();
+    m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (2)"));
+    const DbError refused = errorOf([&] { m_connection->commit(); });
+    qInfo("refused commit: %s", qPrintable(refused.text()));
+    QVERIFY2(refused.kind() != DbError::Kind::LostConnection, qPrintable(refused.text()));
+    QVERIFY(refused.text().startsWith(QStringLiteral("Değişiklikler kaydedilemedi")));
+    // Ended in a known state: rolled back, the connection usable, nothing half saved.
+    QVERIFY(!m_connection->inTransaction());
+    QCOMPARE(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM t")).value(0, 0).toInt(), 1);
+}
+
+void tst_DbOdbcDriver::refusedRollback()
+{
+    // A refused rollback (the engine's refusal played by the connection's test seam): the
+    // connection is opened again, which ends the transaction; nothing of it stays.
+    if (engine() == odbcEngine) {
+        // Known fault: an ODBC driver refuses SQLDisconnect while a transaction is open
+        // ("[SQLite]incomplete transaction", SQLSTATE 25000 by the standard), so closing the
+        // link does not end it, QODBC cannot free the handle and the reopened connection fails.
+        QSKIP("closing an ODBC link with an open transaction is refused by the driver");
+    }
+    m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    m_connection->beginTransaction();
+    m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
+    m_connection->failTransactionEndsForTesting(0, 1);
+    QVERIFY(!m_connection->rollback());
+    QVERIFY(m_connection->isOpen());
+    QVERIFY(!m_connection->inTransaction());
+    QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM t")).value(0, 0).toInt(), 1);
+    QCOMPARE(m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (4)")), 1);
 }
 
 void tst_DbOdbcDriver::errorKinds_data()

@@ -220,10 +220,9 @@ void tst_Package::installedProgramWritesOnlyTheUsersFolder()
 
     const QDir data(QDir(home).filePath(QStringLiteral(".local/share/Orvendo")));
     QVERIFY2(data.exists(QStringLiteral("Ayarlar.ini")), qPrintable(snapshot(home).join('\n')));
-    const QString demo = data.exists(QStringLiteral("veri")) ? QStringLiteral("veri/") : QString();
-    QVERIFY2(data.exists(demo + QStringLiteral("siparis.db")),
+    QVERIFY2(data.exists(QStringLiteral("veri/siparis.db")),
              qPrintable(snapshot(home).join('\n')));
-    QVERIFY(data.exists(demo + QStringLiteral("erp.db")));
+    QVERIFY(data.exists(QStringLiteral("veri/erp.db")));
     QCOMPARE(snapshot(programDir), before);
     if (!root)
         run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), programDir});
