@@ -4,6 +4,8 @@
 
 #include "catalogue/rehber/rehber.h"
 #include "core/checkprevious.h"
+#include "core/common/inifiles.h"
+#include "core/datafolder.h"
 #include "core/datalistemodul.h"
 #include "core/formarkaplan.h"
 #include "core/frmuser.h"
@@ -104,8 +106,15 @@ int main(int argc, char *argv[])
 
     // The embedded stand-in serves every embedded connection from here on.
     server::install();
-    if (!ensureDemoSetup(QCoreApplication::applicationDirPath()))
+    // A package's program folder is not written: settings, log and demo go to the user's folder.
+    // An administrator's Ayarlar.ini in the program folder makes the installation configured;
+    // otherwise the first start looks at, and writes into, the data folder.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    chooseDataDirectory(programDir);
+    if (!QFileInfo::exists(QDir(programDir).filePath(QStringLiteral("Ayarlar.ini"))) &&
+        !ensureDemoSetup(dataDirectory())) {
         return 1;
+    }
 
     // Creation order: main window, data module, wait window, report-holder, dimming window.
     TfrmListeMain window(QString(), oturumOzellikleri());

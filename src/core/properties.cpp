@@ -1,10 +1,12 @@
 #include "properties.h"
 
 #include "core/common/globalnew.h"
+#include "core/common/inifiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -14,6 +16,17 @@ const QString connectSection = QStringLiteral("Connect");
 const QString buildSection = QStringLiteral("Build");
 // The standard SQL Server port, used only when neither Port nor DefaultPort is set.
 constexpr int standardSqlServerPort = 1433;
+
+// A file setting of [Connect], resolved below the program folder: but a relative name that the
+// user's own Ayarlar.ini holds (a package's installation) lies in the user's data folder.
+QString inHoldersFolder(const QString &iniFile, const QString &key, const QString &resolved)
+{
+    const QString folder = iniValueFolder(iniFile, connectSection, key);
+    if (resolved.isEmpty() || folder == QFileInfo(iniFile).absolutePath())
+        return resolved;
+    const QString value = IniOku(iniFile, connectSection, key, QString()).trimmed();
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(value));
+}
 } // namespace
 
 TProperties::TProperties(const QString &programDir)
@@ -153,12 +166,14 @@ QString TProperties::resolvedFile(const QString &value) const
 
 QString TProperties::orderDatabaseFile() const
 {
-    return resolvedFile(readConnect(QStringLiteral("OrderDatabase")));
+    const QString key = QStringLiteral("OrderDatabase");
+    return inHoldersFolder(iniFile(), key, resolvedFile(readConnect(key)));
 }
 
 QString TProperties::erpDatabaseFile() const
 {
-    return resolvedFile(readConnect(QStringLiteral("ErpDatabase")));
+    const QString key = QStringLiteral("ErpDatabase");
+    return inHoldersFolder(iniFile(), key, resolvedFile(readConnect(key)));
 }
 
 QString TProperties::odbcDriver() const
@@ -173,7 +188,8 @@ QString TProperties::encryption() const
 
 QString TProperties::caFile() const
 {
-    return resolvedFile(readConnect(QStringLiteral("CAFile")));
+    const QString key = QStringLiteral("CAFile");
+    return inHoldersFolder(iniFile(), key, resolvedFile(readConnect(key)));
 }
 
 bool TProperties::gomuluErp() const

@@ -1,6 +1,7 @@
 #include "makbuzraporu.h"
 
 #include "core/common/globalnew.h"
+#include "core/common/inifiles.h"
 #include "core/listemain.h"
 #include "core/properties.h"
 #include "platform/print/reportpreview.h"
@@ -34,7 +35,10 @@ QByteArray logoOku(const QString &iniFile, const QString &logo)
 {
     if (logo.isEmpty())
         return QByteArray();
-    const QString path = QDir(QFileInfo(iniFile).absolutePath()).absoluteFilePath(logo);
+    // Relative to the file that names it: the program folder, or the user's data folder.
+    const QString folder =
+        iniValueFolder(iniFile, QStringLiteral("Build"), QStringLiteral("FirmaLogo"));
+    const QString path = QDir(folder).absoluteFilePath(logo);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();

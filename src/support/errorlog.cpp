@@ -1,6 +1,7 @@
 #include "errorlog.h"
 
 #include "core/common/codepage1254.h"
+#include "core/common/inifiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,8 +11,9 @@
 
 QString ErrorLog::defaultFile()
 {
+    // Beside the program, or in the user's data folder when the program folder is not ours.
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return program.dir().filePath(program.completeBaseName() + QStringLiteral(".log"));
+    return dataFilePath(program.completeBaseName() + QStringLiteral(".log"));
 }
 
 QString ErrorLog::timeText(const QDateTime &time)

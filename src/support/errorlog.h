@@ -12,7 +12,8 @@ class ErrorLog
 public:
     static constexpr qint64 defaultSizeLimit = 1024 * 1024;
 
-    // The executable's path with the extension ".log".
+    // The executable's name with the extension ".log", in the data folder (dataDirectory():
+    // beside the executable, or the user's data folder for a package).
     static QString defaultFile();
     // The short date and long time of the program's locale ("5.03.2024 14:03:01").
     static QString timeText(const QDateTime &time);

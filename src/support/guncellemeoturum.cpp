@@ -1,6 +1,7 @@
 #include "guncellemeoturum.h"
 
 #include "core/common/globalnew.h"
+#include "core/common/inifiles.h"
 #include "core/listemain.h"
 #include "core/properties.h"
 #include "platform/ui/messages.h"
@@ -37,12 +38,15 @@ update::WebUpdateConfig guncellemeAyarlari(const TProperties &properties)
     config.password = constant("Password");
     const QString caFile = read("CaFile");
     if (!caFile.isEmpty())
-        config.caFile = QDir::cleanPath(QDir(properties.programDir()).absoluteFilePath(caFile));
+        config.caFile = QDir::cleanPath(
+            QDir(iniValueFolder(ini, section, QStringLiteral("CaFile"))).absoluteFilePath(caFile));
     config.build = properties.FCompanyBr;
     config.programDir = properties.programDir();
     config.programFile = QCoreApplication::applicationFilePath();
     config.currentVersion = DosyaVersiyonu(config.programFile);
-    config.logFile = update::UpdateLog::defaultFile(config.programDir);
+    config.logFile = config.programDir == programDirectory()
+                         ? dataFilePath(QLatin1String(update::UpdateLog::fileName))
+                         : update::UpdateLog::defaultFile(config.programDir);
     return config;
 }
 

@@ -21,6 +21,7 @@ struct ProgramFolder
 {
     QMutex mutex;
     QString directory;
+    QString dataDirectory;
     IniErrorHook errorHook;
 };
 
@@ -68,6 +69,19 @@ ReadResult readDocument(const QString &path, IniDocument *document)
     return ReadResult::Read;
 }
 
+// The user's file that overrides an ini file of the program folder; empty when the program
+// writes into its own folder, or the file lies elsewhere.
+QString userLayerOf(const QString &path)
+{
+    const QString data = QDir::cleanPath(dataDirectory());
+    const QFileInfo file(path);
+    if (data == QDir::cleanPath(programDirectory()) ||
+        QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(programDirectory())) {
+        return QString();
+    }
+    return QDir(data).filePath(file.fileName());
+}
+
 } // namespace
 
 void setProgramDirectory(const QString &directory)
@@ -91,6 +105,40 @@ QString programFilePath(const QString &fileName)
     return QDir(programDirectory()).filePath(fileName);
 }
 
+void setDataDirectory(const QString &directory)
+{
+    QMutexLocker lock(&folder().mutex);
+    folder().dataDirectory = directory;
+}
+
+QString dataDirectory()
+{
+    {
+        QMutexLocker lock(&folder().mutex);
+        if (!folder().dataDirectory.isEmpty())
+            return folder().dataDirectory;
+    }
+    return programDirectory();
+}
+
+QString dataFilePath(const QString &fileName)
+{
+    return QDir(dataDirectory()).filePath(fileName);
+}
+
+QString iniValueFolder(const QString &fileName, const QString &section, const QString &key)
+{
+    const QString path = programFilePath(fileName);
+    const QString user = userLayerOf(path);
+    if (!user.isEmpty()) {
+        IniDocument document;
+        QMutexLocker lock(&fileMutex());
+        if (readDocument(user, &document) == ReadResult::Read && document.contains(section, key))
+            return QFileInfo(user).absolutePath();
+    }
+    return QFileInfo(path).absolutePath();
+}
+
 void setIniErrorHook(IniErrorHook hook)
 {
     QMutexLocker lock(&folder().mutex);
@@ -100,11 +148,17 @@ void setIniErrorHook(IniErrorHook hook)
 QString IniOku(const QString &fileName, const QString &section, const QString &key,
                const QString &defaultValue)
 {
+    const QString path = programFilePath(fileName);
     IniDocument document;
     ReadResult result;
     {
         QMutexLocker lock(&fileMutex());
-        result = readDocument(programFilePath(fileName), &document);
+        const QString user = userLayerOf(path);
+        result = user.isEmpty() ? ReadResult::Missing : readDocument(user, &document);
+        if (result == ReadResult::Read && document.contains(section, key))
+            return document.value(section, key, defaultValue);
+        if (result != ReadResult::Failed)
+            result = readDocument(path, &document);
     }
     switch (result) {
     case ReadResult::Missing:
@@ -131,7 +185,8 @@ bool IniYaz(const QString &fileName, const QString &section, const QString &key,
 
 bool IniYazHepsi(const QString &fileName, const QList<IniDegeri> &values)
 {
-    const QString path = programFilePath(fileName);
+    const QString user = userLayerOf(programFilePath(fileName));
+    const QString path = user.isEmpty() ? programFilePath(fileName) : user;
     QMutexLocker lock(&fileMutex());
     // Other programs (a second user of the terminal server, orvendo-config) write the same
     // file: the lock file keeps their read-modify-writes apart.

@@ -1,6 +1,7 @@
 #include "girisresmi.h"
 
 #include "core/common/globalnew.h"
+#include "core/common/inifiles.h"
 #include "core/properties.h"
 
 #include <QDir>
@@ -135,9 +136,11 @@ QPixmap girisResmi(const TProperties &properties, const QSize &size)
     address += QStringLiteral("/zelkor/giris.jpg");
     if (!UrlVarMi(address))
         return yerlesikGirisResmi(size);
-    const QDir programDir(properties.programDir());
-    const QString file = programDir.filePath(QStringLiteral("Media/Giris.jpg"));
-    if (!programDir.mkpath(QStringLiteral("Media")) || !dosyaIndir(address, file))
+    // Kept where the program writes: beside it, or in the user's data folder.
+    const QDir folder(properties.programDir() == programDirectory() ? dataDirectory()
+                                                                    : properties.programDir());
+    const QString file = folder.filePath(QStringLiteral("Media/Giris.jpg"));
+    if (!folder.mkpath(QStringLiteral("Media")) || !dosyaIndir(address, file))
         return QPixmap();
     QPixmap picture;
     picture.load(file);

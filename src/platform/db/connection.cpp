@@ -44,7 +44,35 @@ QString sqliteUri(const QString &file)
 QVariant odbcValue(const QVariant &value)
 {
     // An untyped null binds as a null text, which SQL Server converts to any type.
-    return value.isValid() ? value : QVariant(QMetaType::fromType<QString>());
+    if (!value.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    if (value.isNull())
+        return value;
+    // Date-times bind as the embedded engine stores them: local time, whole seconds (QODBC
+    // would send the clock time of any zone as it stands, and the milliseconds).
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: {
+        QDateTime local = value.toDateTime().toLocalTime();
+        local.setTime(QTime(local.time().hour(), local.time().minute(), local.time().second()));
+        return local;
+    }
+    case QMetaType::QTime: {
+        const QTime time = value.toTime();
+        return QDateTime(QDate(1900, 1, 1), QTime(time.hour(), time.minute(), time.second()));
+    }
+    default:
+        return value;
+    }
+}
+
+// A column name as the driver gave it, cut at the first NUL: a driver that counts a name's
+// length in UTF-8 bytes (the SQLite ODBC driver) hands QODBC "ÖZEL_İSKONTO" with NULs after it.
+QString odbcColumnName(QString name)
+{
+    const qsizetype nul = name.indexOf(QChar(0));
+    if (nul >= 0)
+        name.truncate(nul);
+    return name;
 }
 
 QVariant converted(QVariant value, const ProcParam &param)
@@ -436,7 +464,7 @@ void Connection::Private::runOdbc(const QString &text, const QVariantList &value
             ResultSet result;
             QStringList names;
             for (int i = 0; i < record.count(); ++i)
-                names.append(record.fieldName(i));
+                names.append(odbcColumnName(record.fieldName(i)));
             result.setColumns(names);
             while (query.next()) {
                 QVariantList row;

@@ -111,6 +111,8 @@ FreeTdsSection freeTdsSection(const ConnectionSettings &settings)
 
 QString odbcConnectionString(const ConnectionSettings &settings)
 {
+    if (!settings.rawOdbcConnectionString.isEmpty())
+        return settings.rawOdbcConnectionString;
     const QString driver = driverOf(settings);
     const auto [host, port] = serverAndPort(settings);
     const FreeTdsSection section = freeTdsSection(settings);

@@ -21,6 +21,10 @@ struct ConnectionSettings
     QString applicationName; // the session tag, e.g. K42.t2.v3.1.0.57
     QString odbcDriver;      // empty: the platform's default driver name
     int connectTimeoutSeconds = 5;
+    // Tests only: an ODBC connection string used as it stands instead of the one built from
+    // the values above, to run this engine's code under another ODBC driver. Never read from
+    // the settings file.
+    QString rawOdbcConnectionString;
     // Encryption of the link: "off", "request" (encrypted when the server offers it) or
     // "require"; empty means "request". A CA file (PEM) makes the server's certificate checked:
     // signed by it and issued to the host name.

@@ -105,10 +105,10 @@ public:
             return procedureCall(1);
         if (isOneOf(first, tsqlOnlyStatementWords))
             unsupported(QStringLiteral("%1 komutu").arg(first.text.toUpper()));
-        if (first.kind == Kind::Word && !isOneOf(first, sqlStatementWords))
-            return procedureCall(0);
-        if (first.kind == Kind::QuotedName)
-            return procedureCall(0);
+        if ((first.kind == Kind::Word && !isOneOf(first, sqlStatementWords)) ||
+            first.kind == Kind::QuotedName) {
+            return bareProcedureCall();
+        }
 
         m_selectStatement = first.isWord("SELECT") || first.isSymbol("(");
         markConcatenation();
@@ -570,6 +570,22 @@ private:
     }
 
     // ---- procedure calls ----------------------------------------------------------------
+
+    // A statement that starts with a name that is no SQL keyword: a call without EXEC, as
+    // SQL Server reads it. When what follows is no argument list, SQL Server reports a syntax
+    // error, and so does this engine (a misspelt keyword is not an unsupported construct).
+    EmbeddedStatement bareProcedureCall()
+    {
+        try {
+            return procedureCall(0);
+        } catch (const DbError &error) {
+            if (error.kind() != DbError::Kind::Unsupported)
+                throw;
+            throw DbError(QStringLiteral("SQL sözdizimi hatası: '%1' ile başlayan metin bir SQL "
+                                         "komutu ya da prosedür çağrısı değil (%2)")
+                              .arg(at(0).text, error.text()));
+        }
+    }
 
     EmbeddedStatement procedureCall(int i)
     {

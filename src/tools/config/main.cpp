@@ -3,6 +3,8 @@
 
 #include "connectwriter.h"
 
+#include "core/common/inifiles.h"
+#include "core/datafolder.h"
 #include "core/login/terminalkimlik.h"
 
 #include <QCommandLineParser>
@@ -79,7 +81,13 @@ int main(int argc, char *argv[])
         QStringLiteral("update-password-stdin"),
         QStringLiteral("Güncelleme şifresini standart girdiden okur (--password-stdin de "
                        "verildiyse ikinci satır)."));
-    parser.addOptions({dir, passwordStdin, updatePasswordStdin, show, loginMode, terminal});
+    // "--user" names the database login already, so the user's file has an option of its own.
+    const QCommandLineOption userSettings(
+        QStringLiteral("user-settings"),
+        QStringLiteral("Kullanıcının kendi Ayarlar.ini dosyasını (kullanıcı veri klasöründe) yazar; "
+                       "program klasöründekinin değerlerini anahtar anahtar geçersiz kılar."));
+    parser.addOptions(
+        {dir, userSettings, passwordStdin, updatePasswordStdin, show, loginMode, terminal});
     for (const ValueOption &option : valueOptions) {
         parser.addOption(QCommandLineOption(QLatin1String(option.name),
                                             QString::fromUtf8(option.description),
@@ -89,6 +97,18 @@ int main(int argc, char *argv[])
 
     const QString programDir = parser.isSet(dir) ? QDir(parser.value(dir)).absolutePath()
                                                  : QCoreApplication::applicationDirPath();
+    // The program folder's file is the administrator's; with --user the program's own layering
+    // reads both and writes only the user's file in the user's data folder.
+    setProgramDirectory(programDir);
+    if (parser.isSet(userSettings)) {
+        const QString userDir = userDataDirectory();
+        if (userDir.isEmpty() || !QDir().mkpath(userDir)) {
+            std::fprintf(stderr, "orvendo-config: kullanıcı veri klasörü açılamadı: %s\n",
+                         userDir.toUtf8().constData());
+            return 2;
+        }
+        setDataDirectory(userDir);
+    }
     ConnectValues values;
     for (const ValueOption &option : valueOptions) {
         if (parser.isSet(QLatin1String(option.name)))
