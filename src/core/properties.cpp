@@ -160,6 +160,17 @@ QString TProperties::odbcDriver() const
     return readConnect(QStringLiteral("OdbcDriver")).trimmed();
 }
 
+int TProperties::listeSatirSiniri() const
+{
+    constexpr int varsayilan = 20000;
+    bool ok = false;
+    const int value = IniOku(iniFile(), QStringLiteral("Arama"), QStringLiteral("SatirSiniri"),
+                             QString())
+                          .trimmed()
+                          .toInt(&ok);
+    return ok && value >= 0 ? value : varsayilan;
+}
+
 void TProperties::writeClientAlias() const
 {
 #ifdef Q_OS_WIN

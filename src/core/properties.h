@@ -163,6 +163,9 @@ public:
     QString orderDatabaseFile() const; // absolute; relative settings are below programDir()
     QString erpDatabaseFile() const;
     QString odbcDriver() const;
+    // [Arama] SatirSiniri: the most rows the search and the lookups read (0: all); missing or
+    // not a number: 20,000.
+    int listeSatirSiniri() const;
 
     // The build whose session service host is only the server part of "server\instance".
     static QString servisHostStripBuild() { return QStringLiteral("Dorukan"); }

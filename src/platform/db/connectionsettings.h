@@ -21,6 +21,8 @@ struct ConnectionSettings
     QString applicationName; // the session tag, e.g. K42.t2.v3.1.0.57
     QString odbcDriver;      // empty: the platform's default driver name
     int connectTimeoutSeconds = 5;
+    // The most rows a list (Connection::queryList: the search, the lookups) reads; 0: all.
+    int listRowLimit = 20000;
 
     // Embedded engine: the order database file and the ERP company database file; the ERP
     // file is attached to the order database so that ERP tables are visible from it.
