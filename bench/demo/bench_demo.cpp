@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
 
     sqlite3 *handle = nullptr;
     sqlite3_open_v2(QFile::encodeName(summary.orderDatabaseFile).constData(), &handle,
-                    SQLITE_OPEN_READWRITE, nullptr);
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
     server::StandIn standIn;
     standIn.prepareHandle(handle, summary.erpDatabaseFile);
     const std::pair<const char *, QString> searches[] = {

@@ -11,6 +11,7 @@
 #include "platform/db/dberror.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -21,12 +22,13 @@ namespace {
 const char savepointName[] = "orvendo_yordam";
 
 // Reads the schema once, so that a damaged or foreign file fails here with its name, and
-// checks that the file can be written. Returns the schema version.
-int checkSchema(sqlite3 *handle, const char *schema, DatabaseKind kind)
+// checks that the file can be written (unless it is attached read-only on purpose). Returns the
+// schema version.
+int checkSchema(sqlite3 *handle, const char *schema, DatabaseKind kind, bool writable = true)
 {
     const QString file = QString::fromUtf8(sqlite3_db_filename(handle, schema));
     try {
-        if (sqlite3_db_readonly(handle, schema) == 1) {
+        if (writable && sqlite3_db_readonly(handle, schema) == 1) {
             throw sqliteError(handle, SQLITE_READONLY,
                               QStringLiteral("attempt to write a readonly database"));
         }
@@ -43,6 +45,13 @@ int checkSchema(sqlite3 *handle, const char *schema, DatabaseKind kind)
                               .arg(databaseKindName(kind), file, error.text()),
                           error.kind());
     }
+}
+
+// "file:/path/erp.db?mode=ro" (the handle must accept URI file names).
+QString readOnlyUri(const QString &file)
+{
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=ro");
 }
 
 bool sameFile(const QString &a, const QString &b)
@@ -67,7 +76,25 @@ StandIn::StandIn()
 
 void StandIn::prepareConnection(QSqlDatabase &database, const db::ConnectionSettings &settings)
 {
-    prepareHandle(sqliteHandle(database), settings.erpDatabaseFile);
+    if (settings.erpCompany)
+        prepareErpCompanyHandle(sqliteHandle(database));
+    else
+        prepareHandle(sqliteHandle(database), settings.erpDatabaseFile);
+}
+
+void StandIn::prepareErpCompanyHandle(sqlite3 *handle)
+{
+    if (queryValue(handle, QStringLiteral("PRAGMA busy_timeout")).toInt() <= 0)
+        sqlite3_busy_timeout(handle, 5000);
+    registerServerFunctions(handle);
+    const QString erpFile = QString::fromUtf8(sqlite3_db_filename(handle, "main"));
+    const int version = checkSchema(handle, "main", DatabaseKind::Erp);
+    const QString mode = queryValue(handle, QStringLiteral("PRAGMA main.journal_mode")).toString();
+    if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        execSql(handle, QStringLiteral("PRAGMA main.journal_mode = WAL"));
+    execSql(handle, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    if (version < latestSchemaVersion(DatabaseKind::Erp))
+        migrateFile(erpFile, DatabaseKind::Erp, false);
 }
 
 void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
@@ -92,10 +119,18 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
                     QStringLiteral("ERP veritabanı dosyası bulunamadı: %1").arg(erpDatabaseFile),
                     db::DbError::Kind::LostConnection);
             }
+            // Read-only: an order connection's transaction (BEGIN IMMEDIATE) then takes no
+            // lock on the ERP file, and a statement that writes an ERP table fails loudly. ERP
+            // writes go through the ERP company's own connection (the ERP bridge).
             try {
                 Statement statement(handle, QStringLiteral("ATTACH DATABASE ?1 AS erp"));
-                statement.bind(1, QFileInfo(erpDatabaseFile).absoluteFilePath());
+                statement.bind(1, readOnlyUri(erpDatabaseFile));
                 statement.step();
+                if (sqlite3_db_readonly(handle, "erp") != 1) {
+                    execSql(handle, QStringLiteral("DETACH DATABASE erp"));
+                    throw db::DbError(QStringLiteral("bağlantı URI dosya adlarını kabul etmiyor, "
+                                                     "dosya salt okunur bağlanamadı"));
+                }
             } catch (const db::DbError &error) {
                 throw db::DbError(
                     QStringLiteral("%1 kullanılamıyor: %2. %3")
@@ -103,7 +138,7 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
                     error.kind());
             }
         }
-        erpVersion = checkSchema(handle, "erp", DatabaseKind::Erp);
+        erpVersion = checkSchema(handle, "erp", DatabaseKind::Erp, false);
     }
 
     // Bring older files up to date (another process may be doing the same: each script runs

@@ -15,9 +15,11 @@ class StandIn : public db::EmbeddedHost
 public:
     StandIn(); // with the procedures compiled into the program
 
-    // WAL, a busy timeout when none is set, the server functions, the ERP file attached as
-    // schema "erp" (its tables visible under their own names), pending schema scripts applied.
-    // Refuses a missing, read-only, foreign or damaged file with a clear DbError.
+    // WAL, a busy timeout when none is set, the server functions, the ERP file attached
+    // read-only as schema "erp" (its tables visible under their own names), pending schema
+    // scripts applied. Refuses a missing, read-only, foreign or damaged file with a clear
+    // DbError. The ERP company's own connection (settings.erpCompany) has the ERP file as its
+    // main database, read-write, and nothing attached.
     void prepareConnection(QSqlDatabase &database, const db::ConnectionSettings &settings) override;
 
     bool hasProcedure(const QString &name) const override;
@@ -25,7 +27,9 @@ public:
                                 db::ProcParams &args) override;
 
     // The same on a bare handle (tools, the demo generator, tests without the data layer).
+    // The handle must have been opened with SQLITE_OPEN_URI when an ERP file is attached.
     void prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile);
+    void prepareErpCompanyHandle(sqlite3 *handle);
     db::ResultSet callProcedure(sqlite3 *handle, const QString &name, db::ProcParams &args);
 
     // Tests and later parts add their procedures here.

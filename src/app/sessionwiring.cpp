@@ -9,6 +9,7 @@
 #include "messaging/mesajoturum.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
+#include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
 #include "reports/raporoturum.h"
@@ -36,6 +37,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisIrsaliyeBagla(window);
         SiparisTakipBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {

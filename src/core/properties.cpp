@@ -29,6 +29,9 @@ TProperties::TProperties(const QString &programDir)
     FPassword = readConnect(QStringLiteral("Password")).trimmed();
     FDatabase = readConnect(QStringLiteral("Database")).trimmed();
     FEmailPass = readBuild(QStringLiteral("EmailPass")).trimmed();
+    NetsisVtKullanici =
+        IniOku(iniFile(), buildSection, QStringLiteral("NetsisVtKullanici"), NetsisVtKullanici);
+    NetsisVtSifre = readBuild(QStringLiteral("NetsisVtSifre")).trimmed();
     if (const QString unvan = readBuild(QStringLiteral("FirmaUnvan")).trimmed(); !unvan.isEmpty())
         FirmaUnvan = unvan;
     writeClientAlias();
@@ -169,6 +172,14 @@ int TProperties::listeSatirSiniri() const
                           .trimmed()
                           .toInt(&ok);
     return ok && value >= 0 ? value : varsayilan;
+}
+
+bool TProperties::gomuluErp() const
+{
+    const QString value = readConnect(QStringLiteral("ErpKopru")).trimmed();
+    if (value.isEmpty())
+        return engine() == db::Engine::Embedded;
+    return value.compare(QLatin1String("Gomulu"), Qt::CaseInsensitive) == 0;
 }
 
 void TProperties::writeClientAlias() const

@@ -34,6 +34,10 @@ public:
     QString vtUserName;
     QString vtPassword;
     QString AktarimSirketi;
+    // The ERP company's database login for the ERP bridge ([Build] NetsisVtKullanici,
+    // default "TEMELSET"; NetsisVtSifre in the own base-64 coding, default empty).
+    QString NetsisVtKullanici = QStringLiteral("TEMELSET");
+    QString NetsisVtSifre; // coded; KodCoz gives the password
 
     // --- Build values ------------------------------------------------------------------
     QString FEmailPass; // error-report mailbox password, own base-64 coding ([Build] EmailPass)
@@ -166,6 +170,9 @@ public:
     // [Arama] SatirSiniri: the most rows the search and the lookups read (0: all); missing or
     // not a number: 20,000.
     int listeSatirSiniri() const;
+    // [Connect] ErpKopru: "Gomulu" (the embedded ERP) or "NetOpenX" (the vendor's library);
+    // empty: the embedded ERP with the embedded engine, the vendor's library otherwise.
+    bool gomuluErp() const;
 
     // The build whose session service host is only the server part of "server\instance".
     static QString servisHostStripBuild() { return QStringLiteral("Dorukan"); }

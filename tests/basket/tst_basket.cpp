@@ -515,7 +515,7 @@ void tst_Basket::openOrderQuestion()
     // 4 on a waiting order of the order database and 2 still to come of an ERP order.
     m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
     m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparis"));
-    m_oturum->db().execute(QStringLiteral("DELETE FROM TBLSIPATRA"));
+    m_oturum->erp().execute(QStringLiteral("DELETE FROM TBLSIPATRA"));
     m_oturum->db().execute(
         QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (900, :C)"),
         {{QStringLiteral("C"), dealerCode}});
@@ -523,7 +523,7 @@ void tst_Basket::openOrderQuestion()
         QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) "
                        "VALUES (900, :S, 4)"),
         {{QStringLiteral("S"), m_kod}});
-    m_oturum->db().execute(
+    m_oturum->erp().execute(
         QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, "
                        "FIRMA_DOVTUT, STHAR_CARIKOD) VALUES ('A1', :S, 5, 3, :C)"),
         {{QStringLiteral("S"), m_kod}, {QStringLiteral("C"), dealerCode}});

@@ -7,6 +7,7 @@
 #include "server/src/standin.h"
 
 #include "platform/db/connection.h"
+#include "tests/fixtures/erpbaglantisi.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,7 +133,8 @@ void TestBasketProcedures::orderLine(int number, const QString &code, double qua
 void TestBasketProcedures::erpLine(const QString &account, const QString &code, double ordered,
                                    double delivered, const QString &htur, const QString &gckod)
 {
-    m_db->execute(QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, "
+    erpBaglantisi(m_db->settings())
+        ->execute(QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, "
                                  "FIRMA_DOVTUT, STHAR_HTUR, STHAR_GCKOD, STHAR_FTIRSIP, "
                                  "STHAR_CARIKOD, STHAR_ACIKLAMA) VALUES ('S1', :KOD, :MIK, "
                                  ":TESLIM, :HTUR, :GCKOD, :FTIRSIP, :CARI, :CARI)"),

@@ -128,9 +128,9 @@ void tst_IskontoPaneli::showRows(const QList<QVariantMap> &rows)
 
 void tst_IskontoPaneli::panelShowsTheCurrentRow()
 {
-    m_oturum->db().execute(QStringLiteral("INSERT OR REPLACE INTO TBLSTOKBIL (STOK_KODU, BILGI) "
-                                          "VALUES ('FLT-100', 'Uzun not birinci'), "
-                                          "('FLT-200', 'Uzun not ikinci')"));
+    m_oturum->erp().execute(QStringLiteral("INSERT OR REPLACE INTO TBLSTOKBIL (STOK_KODU, BILGI) "
+                                           "VALUES ('FLT-100', 'Uzun not birinci'), "
+                                           "('FLT-200', 'Uzun not ikinci')"));
     const QVariantMap first = {{s("stok_kodu"), s("FLT-100")},
                                {s("LISTE_FIAT"), 1000.0},
                                {s("oran1"), 40},

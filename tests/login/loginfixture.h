@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
+#include "tests/fixtures/erpbaglantisi.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ public:
                server::erpDatabaseFileName());
         m_db = std::make_unique<db::Connection>(m_settings);
         m_db->open();
+        m_erp = erpBaglantisi(m_settings);
         fill();
     }
 
@@ -98,11 +100,11 @@ private:
                 {{QStringLiteral("s"), Md5Hex(passwords.at(n))}, {QStringLiteral("k"), code}});
         }
         if (inErp) {
-            m_db->execute(QStringLiteral("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, "
-                                         "PLASIYER_KODU) VALUES (:k, :i, :p)"),
-                          {{QStringLiteral("k"), code},
-                           {QStringLiteral("i"), QStringLiteral("HESAP ") + code},
-                           {QStringLiteral("p"), representative}});
+            m_erp->execute(QStringLiteral("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, "
+                                          "PLASIYER_KODU) VALUES (:k, :i, :p)"),
+                           {{QStringLiteral("k"), code},
+                            {QStringLiteral("i"), QStringLiteral("HESAP ") + code},
+                            {QStringLiteral("p"), representative}});
         }
     }
 
@@ -160,6 +162,7 @@ private:
     QTemporaryDir m_dir;
     db::ConnectionSettings m_settings;
     std::unique_ptr<db::Connection> m_db;
+    std::unique_ptr<db::Connection> m_erp; // ERP rows go through the ERP's own connection
     std::unique_ptr<Session> m_session;
     std::unique_ptr<TDataListeModul> m_dataModule;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/grid/gridmodel.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
+#include "tests/fixtures/erpbaglantisi.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +69,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<db::Connection> m_db;
+    std::unique_ptr<db::Connection> m_erp;
 };
 
 void tst_ProductGridHints::initTestCase()
@@ -76,6 +78,7 @@ void tst_ProductGridHints::initTestCase()
     server::install();
     m_db = std::make_unique<db::Connection>(server::createDatabases(m_dir.path()));
     m_db->open();
+    m_erp = erpBaglantisi(m_db->settings());
 
     // P1: two open supplier lines, one open customer line, one fully delivered and one of
     // another branch and one cancelled ('P') that do not count.
@@ -99,12 +102,16 @@ void tst_ProductGridHints::siparis(const QString &kod, const QString &gckod, dou
                                    double teslim, const QString &tarih, int sube,
                                    const QString &cyedek6)
 {
-    m_db->execute(s("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, SUBE_KODU, STHAR_TARIH, "
-                    "STHAR_GCMIK, FIRMA_DOVTUT, STHAR_HTUR, STHAR_GCKOD, C_YEDEK6) "
-                    "VALUES ('F1', :K, :S, :T, :M, :D, 'H', :G, :C)"),
-                  {{s("K"), kod}, {s("S"), sube}, {s("T"), tarih}, {s("M"), miktar},
-                   {s("D"), teslim}, {s("G"), gckod},
-                   {s("C"), cyedek6.isNull() ? QVariant() : QVariant(cyedek6)}});
+    m_erp->execute(s("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, SUBE_KODU, STHAR_TARIH, "
+                     "STHAR_GCMIK, FIRMA_DOVTUT, STHAR_HTUR, STHAR_GCKOD, C_YEDEK6) "
+                     "VALUES ('F1', :K, :S, :T, :M, :D, 'H', :G, :C)"),
+                   {{s("K"), kod},
+                    {s("S"), sube},
+                    {s("T"), tarih},
+                    {s("M"), miktar},
+                    {s("D"), teslim},
+                    {s("G"), gckod},
+                    {s("C"), cyedek6.isNull() ? QVariant() : QVariant(cyedek6)}});
 }
 
 std::unique_ptr<GridModel> tst_ProductGridHints::model(const TProgramUser &user,
@@ -159,7 +166,7 @@ void tst_ProductGridHints::hintKeptUntilNewResult()
     // ...the next result reads it again.
     grid->setResultSet(urunler({s("P2")}));
     QCOMPARE(hint(*grid, 0, "grdAramaViewStokDurumu"), s("\nMüşteri Siparişi :10 Adet"));
-    m_db->execute(s("DELETE FROM TBLSIPATRA WHERE STOK_KODU = 'P2' AND STHAR_GCMIK = 6"));
+    m_erp->execute(s("DELETE FROM TBLSIPATRA WHERE STOK_KODU = 'P2' AND STHAR_GCMIK = 6"));
 }
 
 void tst_ProductGridHints::supplierStockAndNoteHints_data()

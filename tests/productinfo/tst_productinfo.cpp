@@ -94,7 +94,7 @@ private:
 void tst_ProductInfo::initTestCase()
 {
     m_oturum = std::make_unique<DemoOturumu>(10);
-    m_oturum->db().execute(QStringLiteral("DELETE FROM TBLEVRAK"));
+    m_oturum->erp().execute(QStringLiteral("DELETE FROM TBLEVRAK"));
     const struct
     {
         const char *kod;
@@ -105,11 +105,11 @@ void tst_ProductInfo::initTestCase()
                     {"PI-B", "yan.bmp", "BMP"},
                     {"PI-G", "eski.gif", "GIF"}};
     for (const auto &r : resimler)
-        m_oturum->db().execute(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) "
-                                              "VALUES (:K, :D, :B)"),
-                               {{QStringLiteral("K"), QString::fromLatin1(r.kod)},
-                                {QStringLiteral("D"), QString::fromLatin1(r.dosya)},
-                                {QStringLiteral("B"), resimBaytlari(r.format, Qt::red)}});
+        m_oturum->erp().execute(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI, BILGI) "
+                                               "VALUES (:K, :D, :B)"),
+                                {{QStringLiteral("K"), QString::fromLatin1(r.kod)},
+                                 {QStringLiteral("D"), QString::fromLatin1(r.dosya)},
+                                 {QStringLiteral("B"), resimBaytlari(r.format, Qt::red)}});
     m_oturum->db().execute(QStringLiteral("DELETE FROM tb_stokoem"));
     m_oturum->db().execute(QString::fromUtf8("INSERT INTO tb_stokoem (STOK_KODU, OEM_NO) VALUES "
                                              "('ŞİŞ-1', '0986 AB 1'), ('ŞİŞ-1', '7701 CD 2'), "

@@ -13,6 +13,7 @@
 #include "server/src/productsearch.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
+#include "tests/fixtures/erpbaglantisi.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -81,6 +82,11 @@ private slots:
 
 private:
     void exec(const QString &sql, const db::Params &params = {}) { m_db->execute(sql, params); }
+    // ERP rows go through the ERP's own connection (order connections see them read-only).
+    void erpExec(const QString &sql, const db::Params &params = {})
+    {
+        erpBaglantisi(m_db->settings())->execute(sql, params);
+    }
     void account(const QString &code, const QString &name, const QString &il, const QString &pls,
                  const QString &group);
     std::unique_ptr<TBaseRehberForm> open(TRehberListType tur, const RehberKisit &kisit = {})
@@ -107,9 +113,9 @@ void TestRehber::account(const QString &code, const QString &name, const QString
     exec(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, IL, ILCE, PLASIYER_KODU,"
                         " AYNICARI, KOSUL_KODU) VALUES (:K, :I, :IL, 'MERKEZ', :P, :G, 'K1')"),
          params);
-    exec(QStringLiteral("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, CARI_IL, CARI_ILCE,"
-                        " PLASIYER_KODU, KOSULKODU) VALUES (:K, :I, :IL, 'MERKEZ', :P, 'K1')"),
-         params);
+    erpExec(QStringLiteral("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, CARI_IL, CARI_ILCE,"
+                           " PLASIYER_KODU, KOSULKODU) VALUES (:K, :I, :IL, 'MERKEZ', :P, 'K1')"),
+            params);
 }
 
 void TestRehber::initTestCase()
@@ -132,8 +138,8 @@ void TestRehber::initTestCase()
             QStringLiteral("03"), QStringLiteral("G2"));
     account(QStringLiteral("120.35.002"), QStringLiteral("ONEILXPARCA [A] TİC"),
             QStringLiteral("İZMİR"), QStringLiteral("02"), QString());
-    exec(QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, BORC, ALACAK) VALUES "
-                        "('120.34.001', '2026-01-05 00:00:00', 1500, 250)"));
+    erpExec(QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, BORC, ALACAK) VALUES "
+                           "('120.34.001', '2026-01-05 00:00:00', 1500, 250)"));
 
     exec(QStringLiteral("INSERT INTO tb_stoksabit (STOK_KODU, STOK_ADI, GRUP_KODU, KOD_1, KOD_2,"
                         " MUADILID) VALUES ('B-100', 'FREN BALATASI ÖN', 'FREN', 'A', 'X', 7),"
@@ -151,14 +157,14 @@ void TestRehber::initTestCase()
                         " ('BAKIM SETİ')"));
 
     // ERP customer orders: two with open lines, one fully delivered.
-    exec(QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU, TARIH) VALUES"
-                        " ('A00000000000001', '120.34.001', '2026-03-01 00:00:00'),"
-                        " ('A00000000000002', '120.06.001', '2026-05-10 00:00:00'),"
-                        " ('A00000000000003', '120.34.002', '2026-04-20 00:00:00')"));
-    exec(QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, FIRMA_DOVTUT)"
-                        " VALUES ('A00000000000001', 'B-100', 5, 0),"
-                        " ('A00000000000002', 'A-200', 4, 1),"
-                        " ('A00000000000003', 'A-200', 2, 2)"));
+    erpExec(QStringLiteral("INSERT INTO TBLSIPAMAS (FATIRS_NO, CARI_KODU, TARIH) VALUES"
+                           " ('A00000000000001', '120.34.001', '2026-03-01 00:00:00'),"
+                           " ('A00000000000002', '120.06.001', '2026-05-10 00:00:00'),"
+                           " ('A00000000000003', '120.34.002', '2026-04-20 00:00:00')"));
+    erpExec(QStringLiteral("INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_GCMIK, FIRMA_DOVTUT)"
+                           " VALUES ('A00000000000001', 'B-100', 5, 0),"
+                           " ('A00000000000002', 'A-200', 4, 1),"
+                           " ('A00000000000003', 'A-200', 2, 2)"));
 
     // Open baskets: two representatives' and one dealer's.
     exec(QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi,"

@@ -9,6 +9,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "tests/fixtures/erpbaglantisi.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -141,11 +142,14 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<db::Connection> m_db;
+    std::unique_ptr<db::Connection> m_erp;
 };
 
+// ERP rows go through the ERP's own connection (order connections see them read-only).
 void TestSearchProcedures::insert(const QString &sql, const db::Params &params)
 {
-    m_db->execute(sql, params);
+    const bool erp = sql.startsWith(QLatin1String("INSERT INTO TBL"));
+    (erp ? m_erp : m_db)->execute(sql, params);
 }
 
 void TestSearchProcedures::addProduct(const Product &p)
@@ -212,6 +216,7 @@ void TestSearchProcedures::initTestCase()
     server::install();
     m_db = std::make_unique<db::Connection>(server::createDatabases(m_dir.filePath("fixture")));
     m_db->open();
+    m_erp = erpBaglantisi(m_db->settings());
 
     // Accounts: C1 with discounts 1, 2, 3 and 7 and condition K1; C2 without discounts.
     insert(
@@ -296,6 +301,7 @@ void TestSearchProcedures::initTestCase()
 
 void TestSearchProcedures::cleanupTestCase()
 {
+    m_erp.reset();
     m_db.reset();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "tests/fixtures/erpbaglantisi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,9 +89,12 @@ int runReadOnly(const QString &orderFile, const QString &erpFile)
         return 2;
     }
     server::install();
+    // The order connection attaches the ERP file read-only on purpose; the ERP's own
+    // connection must be able to write it.
     const QString text = errorOf([&] {
         db::Connection connection(settingsFor(orderFile, erpFile));
         connection.open();
+        erpBaglantisi(connection.settings());
     });
     std::printf("%s\n", text.toUtf8().constData());
     return text.isEmpty() ? 1 : 0;
@@ -316,8 +320,18 @@ void TestServer::columnsAsTheClientNamesThem()
 void TestServer::erpTablesVisibleFromOrderConnection()
 {
     auto connection = freshConnection(QStringLiteral("erp"));
-    connection->execute(
-        QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('BSC-1', 'Uzun not')"));
+    // The order connection sees the ERP file read-only: a write fails loudly and changes
+    // nothing; the ERP's own connection writes.
+    const QString insert =
+        QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES ('BSC-1', 'Uzun not')");
+    QString refused;
+    try {
+        connection->execute(insert);
+    } catch (const db::DbError &error) {
+        refused = error.text();
+    }
+    QVERIFY2(refused.contains(QStringLiteral("readonly")), qPrintable(refused));
+    erpBaglantisi(connection->settings())->execute(insert);
     const db::ResultSet note =
         connection->query(QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOKKODU"),
                           {{QStringLiteral("STOKKODU"), QStringLiteral("bsc-1")}});

@@ -542,9 +542,10 @@ void TestSession::deliveryPoints_data()
     QTest::newRow("several") << 1
                              << QStringList{QStringLiteral("MERKEZ DEPO"),
                                             QStringLiteral("İSTANBUL ŞUBE"),
-                                            QStringLiteral("ANKARA ŞUBE")}
+                                            QStringLiteral("ANKARA ŞUBE"),
+                                            QStringLiteral("İZMİR ŞUBE")}
                              << QStringList{QStringLiteral("01"), QStringLiteral("02"),
-                                            QStringLiteral("03")};
+                                            QStringLiteral("03"), QStringLiteral("11")};
     QTest::newRow("one") << 0 << QStringList{QStringLiteral("MERKEZ DEPO")}
                          << QStringList{QStringLiteral("01")};
 }

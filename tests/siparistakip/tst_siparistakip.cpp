@@ -707,7 +707,9 @@ void tst_SiparisTakip::balanceWindowsFromProductList()
     const QString kod = db.query(QStringLiteral("SELECT MIN(STOK_KODU) FROM tb_stoksabit"))
                             .value(0, 0)
                             .toString();
-    db.execute(QStringLiteral("DELETE FROM TBLSIPATRA WHERE STHAR_FTIRSIP='6'"));
+    // ERP rows go through the ERP's own connection (order connections see them read-only).
+    db::Connection &erp = m_oturum->erp();
+    erp.execute(QStringLiteral("DELETE FROM TBLSIPATRA WHERE STHAR_FTIRSIP='6'"));
     const QString insert = QStringLiteral(
         "INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_TARIH, STHAR_GCMIK, FIRMA_DOVTUT, "
         "STHAR_HTUR, STHAR_GCKOD, STHAR_FTIRSIP, STHAR_CARIKOD, STHAR_NF) "
@@ -729,7 +731,7 @@ void tst_SiparisTakip::balanceWindowsFromProductList()
         {"S6", "2024-05-07 00:00:00", 7, 2, "H", "120.06.001"},
     };
     for (const Line &l : lines) {
-        db.execute(insert, {{QStringLiteral("F"), QLatin1String(l.fis)},
+        erp.execute(insert, {{QStringLiteral("F"), QLatin1String(l.fis)},
                             {QStringLiteral("S"), kod},
                             {QStringLiteral("T"), QLatin1String(l.tarih)},
                             {QStringLiteral("M"), l.miktar},

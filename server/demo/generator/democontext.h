@@ -63,5 +63,6 @@ void writeCatalogue(DemoContext &context, int products);
 void writeOrdersAndMovements(DemoContext &context);
 void writeSearchExtras(DemoContext &context);
 void writePreviousOrders(DemoContext &context);
+void writeErpDocuments(DemoContext &context);
 
 } // namespace server::demo

@@ -111,6 +111,7 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
+        writeErpDocuments(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 

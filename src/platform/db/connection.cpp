@@ -122,7 +122,8 @@ void Connection::Private::failOpen(const DbError &error)
 
 void Connection::Private::openEmbedded()
 {
-    const QString file = settings.orderDatabaseFile;
+    const QString file =
+        settings.erpCompany ? settings.erpDatabaseFile : settings.orderDatabaseFile;
     if (file.isEmpty())
         throw DbError(QStringLiteral("Veritabanı dosyası ayarlanmamış."));
     database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -178,7 +179,7 @@ void Connection::Private::openEmbedded()
         failOpen(error);
     }
 
-    const QString erpFile = settings.erpDatabaseFile;
+    const QString erpFile = settings.erpCompany ? QString() : settings.erpDatabaseFile;
     if (!erpFile.isEmpty() && !QFileInfo(erpFile).isFile()) {
         failOpen(
             DbError(QStringLiteral("Veritabanı dosyası açılamadı: %1 (dosya yok)").arg(erpFile),

@@ -25,9 +25,13 @@ struct ConnectionSettings
     int listRowLimit = 20000;
 
     // Embedded engine: the order database file and the ERP company database file; the ERP
-    // file is attached to the order database so that ERP tables are visible from it.
+    // file is attached to the order database, read-only, so that ERP tables are visible from
+    // it (an order connection never writes or locks the ERP file).
     QString orderDatabaseFile;
     QString erpDatabaseFile;
+    // Embedded engine: the ERP company's own connection (the ERP bridge's): the ERP file is
+    // the main database, read-write, nothing attached; orderDatabaseFile is not used.
+    bool erpCompany = false;
 };
 
 // The ODBC connection string for SQL Server built from the settings (UTF-8 client charset,
