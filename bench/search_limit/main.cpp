@@ -6,7 +6,9 @@
 // The catalogue is the one bench_search generates into build/<preset>/bench-data/search-<N>
 // (made here when it is missing). Prints for every case <case>_rows, <case>_ms (median of R
 // runs after one warm-up) and <case>_ratio, then the heap bytes per row that the search grid's
-// rows take (search_grid_bytes_per_row, at the limit's rows).
+// rows take (search_grid_bytes_per_row, at the limit's rows). Commands may run 60 seconds here
+// so that a slow case is measured rather than cut off; <case>_over_5s says whether it would
+// have met the program's 5-second command timeout.
 
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
@@ -97,6 +99,7 @@ public:
         QString error;
         if (!m_dataModule.SirketAc(dealer, 1, &error))
             throw db::DbError(error);
+        m_dataModule.dbSirket().setDefaultTimeout(60);
         TProgramUser &user = *m_window.session().ProgramUser;
         user.CariKodu = dealer;
         user.Aramayapsin = true;
@@ -210,6 +213,7 @@ private:
         const QByteArray key = name.toUtf8();
         std::printf("%s_rows: %d%s\n", key.constData(), rows, truncated ? " (cut)" : "");
         std::printf("%s_ms: %.1f\n", key.constData(), ms);
+        std::printf("%s_over_5s: %s\n", key.constData(), ms > 5000 ? "yes" : "no");
         if (reference > 0)
             std::printf("%s_ratio: %.1f\n", key.constData(), ms / reference);
         std::fflush(stdout);
