@@ -170,7 +170,6 @@ void ResultSet::Rows::append(const QVariantList &values)
     const size_t table = 1 + (offsets.size() + 1) * (narrow ? 2 : 4);
     const size_t start = bytes.size();
     starts.push_back(quint32(start));
-    bytes.reserve(start + table + cells.size());
     bytes.push_back(char(narrow ? 2 : 4));
     if (narrow)
         put<quint16>(bytes, quint16(offsets.size()));
