@@ -31,9 +31,11 @@ function(orvendo_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVENDO_BINARY_DIR=${CMAKE_BINARY_DIR}"
-        TIMEOUT 600)
+    # Web pages go to a recorded "user's browser" unless a test asks for the embedded view
+    # (ORVENDO_WEB=embedded; as root, Qt WebEngine also needs QTWEBENGINE_DISABLE_SANDBOX=1).
+    set(environment QT_QPA_PLATFORM=offscreen ORVENDO_BINARY_DIR=${CMAKE_BINARY_DIR}
+        ORVENDO_WEB=external)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
 
 # Adds every child folder of DIR that has a CMakeLists.txt.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -96,6 +97,8 @@ double exportThroughGrid(const db::ResultSet &data, const QString &file)
     FixedDialog dialog;
     dialog.name = file;
     setExcelSaveDialog(&dialog);
+    // A file of the name from an earlier run would be a question to the user.
+    QFile::remove(file);
     QElapsedTimer clock;
     clock.start();
     const bool written = SaveToExcel(&grid);

@@ -1,5 +1,6 @@
-// orvendo-demo [--products N] DIR
-// Writes the demo order and ERP databases and an Ayarlar.ini that points at them into DIR.
+// orvendo-demo [--products N] [--force] DIR
+// Writes the demo order and ERP databases and an Ayarlar.ini that points at them into DIR. A
+// folder that already holds databases is refused unless --force is given.
 
 #include "generator/demogenerator.h"
 
@@ -24,6 +25,10 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Ürün sayısı (varsayılan 5000)."),
                                             QStringLiteral("N"), QStringLiteral("5000"));
     parser.addOption(productsOption);
+    const QCommandLineOption forceOption(
+        QStringList{QStringLiteral("force")},
+        QStringLiteral("Klasördeki veritabanlarını silip yerine demoyu yazar."));
+    parser.addOption(forceOption);
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("Hedef klasör."));
     parser.process(app);
 
@@ -38,6 +43,7 @@ int main(int argc, char *argv[])
     server::demo::DemoOptions options;
     options.folder = folders.first();
     options.products = products;
+    options.replaceDatabases = parser.isSet(forceOption);
     QElapsedTimer timer;
     timer.start();
     try {
@@ -48,6 +54,8 @@ int main(int argc, char *argv[])
                     summary.products, summary.pictures, double(timer.elapsed()) / 1000.0);
     } catch (const db::DbError &error) {
         std::fprintf(stderr, "orvendo-demo: %s\n", qPrintable(error.text()));
+        if (!options.replaceDatabases && !server::demo::databaseFilesIn(options.folder).isEmpty())
+            std::fprintf(stderr, "orvendo-demo: üzerine yazmak için --force veriniz.\n");
         return 1;
     }
     return 0;

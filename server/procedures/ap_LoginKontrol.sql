@@ -7,20 +7,27 @@
 -- 3 the main machine of the account cannot be reached (GIRIS_AKTIF = 2); 2 a definition is
 -- missing (a dealer account without representative or without ERP account, a representative
 -- login without representative code); 0 the login may go ahead.
+-- The ERP login of a representative (NETSISADI, NETSISFIFRE) goes out only with SONUC 0: a
+-- wrong password learns nothing of it.
 -- PLSKISIT is the restriction line of the representative's account lookup, built from
 -- tb_plasiyerkisit with every code quoted; empty when the login may serve every account.
 -- @ISKONTROL marks a check outside a login; the answer is the same.
 -- params: @GIRISKODU text, @PASS text, @TERMINALNO integer = 1, @ISPLASIYER bit = 0,
 -- params: @ISKONTROL bit = 0
 
+SELECT r.SONUC,
+       r.CARIDURUM, r.PLSKODU, r.IS_KARGOLIMIT, r.BYEDEK, r.FYEDEK, r.SYEDEK, r.IADEYETKI,
+       CASE WHEN r.SONUC = 0 THEN r.NETSISADI ELSE '' END AS NETSISADI,
+       CASE WHEN r.SONUC = 0 THEN r.NETSISFIFRE ELSE '' END AS NETSISFIFRE,
+       r.KULLANICITIPI, r.PLSKISIT, r.ISK_ISACTIVE,
+       r.ISKKISIT_ISACTIVE, r.SIPARIS_MESSAGE, r.POS_MESSAGE, r.ISOZELFIYAT
+FROM (
 SELECT CASE WHEN u.SIFRE <> COALESCE(@PASS, '') THEN 7
             WHEN u.GIRIS_AKTIF = 0 THEN 6
             WHEN u.GIRIS_AKTIF = 2 THEN 3
             WHEN u.TANIMLI = 0 THEN 2
             ELSE 0 END AS SONUC,
-       u.CARIDURUM, u.PLSKODU, u.IS_KARGOLIMIT, u.BYEDEK, u.FYEDEK, u.SYEDEK, u.IADEYETKI,
-       u.NETSISADI, u.NETSISFIFRE, u.KULLANICITIPI, u.PLSKISIT, u.ISK_ISACTIVE,
-       u.ISKKISIT_ISACTIVE, u.SIPARIS_MESSAGE, u.POS_MESSAGE, u.ISOZELFIYAT
+       u.*
 FROM (
     SELECT CASE @TERMINALNO WHEN 1 THEN c.sifre1 WHEN 2 THEN c.sifre2 WHEN 3 THEN c.sifre3
                             WHEN 4 THEN c.sifre4 WHEN 5 THEN c.sifre5 WHEN 6 THEN c.sifre6
@@ -53,4 +60,5 @@ FROM (
     FROM tb_plasiyer p
     WHERE @ISPLASIYER <> 0 AND p.plasiyer_giris_kodu = @GIRISKODU
 ) u
-WHERE COALESCE(u.SIFRE, '') <> '';
+WHERE COALESCE(u.SIFRE, '') <> ''
+) r;

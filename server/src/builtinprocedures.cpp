@@ -1,7 +1,10 @@
 #include "builtinprocedures.h"
 
+#include "orderprocedures.h"
 #include "procedureregistry.h"
 #include "productlist.h"
+#include "quickstock.h"
+#include "stockmovements.h"
 
 static void initProcedureResources()
 {
@@ -26,6 +29,10 @@ void registerBuiltinProcedures(ProcedureRegistry &registry)
             return runProductList(call, options);
         },
         false);
+    registry.addCpp(QStringLiteral("ap_GetStokHareket"), stockMovementParameters(),
+                    runStockMovements, false);
+    registry.addCpp(QStringLiteral("ap_HizliStok"), quickStockParameters(), runQuickStock, false);
+    registerOrderProcedures(registry);
 }
 
 } // namespace server

@@ -3,9 +3,11 @@
 #include "codelist.h"
 #include "procedurecall.h"
 #include "productsearch.h"
+#include "searchcorrection.h"
 #include "stockstatus.h"
 
 #include "platform/db/dberror.h"
+#include "platform/db/likepattern.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -84,7 +86,9 @@ private:
 
     void addText()
     {
-        const QString text = textValue(m_call, QStringLiteral("METIN"));
+        // Misspelt words are searched as their correct words (tb_robot).
+        const QString text =
+            correctedSearchText(m_call, textValue(m_call, QStringLiteral("METIN")));
         const QStringList words = searchWords(text);
         if (words.isEmpty())
             return; // blanks or separators only: nothing to look for
@@ -115,8 +119,12 @@ private:
 
     void addCategories()
     {
-        if (!trimmedText(QStringLiteral("ANAGRUP")).isEmpty())
-            add(QStringLiteral("s.GRUP_KODU LIKE @ANAGRUP"));
+        // The main category comes as a T-SQL pattern ("03%", signs in brackets).
+        const QString anaGrup = trimmedText(QStringLiteral("ANAGRUP"));
+        if (!anaGrup.isEmpty()) {
+            m_call.setValue(QStringLiteral("ANAGRUP"), db::tsqlLikeToSqlite(anaGrup));
+            add(QStringLiteral("s.GRUP_KODU LIKE @ANAGRUP ESCAPE '\\'"));
+        }
         if (!trimmedText(QStringLiteral("ALTGRUP1")).isEmpty())
             add(QStringLiteral("s.KOD_1 = @ALTGRUP1"));
         if (!trimmedText(QStringLiteral("ALTGRUP2")).isEmpty())

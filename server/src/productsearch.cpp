@@ -2,6 +2,8 @@
 
 #include "textfold.h"
 
+#include <QSet>
+
 namespace server {
 
 namespace {
@@ -90,15 +92,18 @@ QString ftsMatchExpression(const QString &text)
 {
     // The index keeps no positions (detail=none), so a word is looked up as the set of its
     // trigrams; af_AramaUyar() then checks the words themselves.
+    // Each trigram once, in the order met; the set keeps this linear in the text's length.
     QStringList terms;
+    QSet<QString> seen;
     for (const QString &word : searchWords(text)) {
         const QList<uint> codePoints = word.toUcs4();
         for (qsizetype i = 0; i + 3 <= codePoints.size(); ++i) {
             const QString trigram = QString::fromUcs4(
                 reinterpret_cast<const char32_t *>(codePoints.constData() + i), 3);
-            const QString term = QLatin1Char('"') + trigram + QLatin1Char('"');
-            if (!terms.contains(term))
-                terms << term;
+            if (seen.contains(trigram))
+                continue;
+            seen.insert(trigram);
+            terms << QLatin1Char('"') + trigram + QLatin1Char('"');
         }
     }
     return terms.join(QLatin1String(" AND "));

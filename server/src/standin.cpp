@@ -109,6 +109,9 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
     if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         execSql(handle, QStringLiteral("PRAGMA main.journal_mode = WAL"));
     execSql(handle, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Up to 64 MB of pages per connection: lookups by key spread over a large catalogue (the
+    // watch list's arrivals, basket lines) stay in memory from one call to the next.
+    execSql(handle, QStringLiteral("PRAGMA main.cache_size = -65536"));
 
     int erpVersion = -1;
     const bool attach = !erpDatabaseFile.isEmpty() && !sameFile(erpDatabaseFile, orderFile);

@@ -12,12 +12,11 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/preloader.h"
 #include "platform/ui/uihooks.h"
+#include "platform/web/webbrowser.h"
 #include "sessionwiring.h"
-#include "server/demo/generator/demogenerator.h"
+#include "server/demo/generator/firststart.h"
 #include "server/src/standin.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 
@@ -51,26 +50,34 @@ void report(const char *line)
     std::fflush(stdout);
 }
 
-// First run without Ayarlar.ini: the demo databases next to the program and an Ayarlar.ini
-// that points at them.
-void ensureDemoSetup(const QString &programDir)
+// A start without Ayarlar.ini: the demo databases in the data folder and an Ayarlar.ini that
+// points at them; but databases already there mean lost settings, and then nothing is changed.
+// False when the program must not go on.
+bool ensureDemoSetup(const QString &programDir)
 {
-    if (QFileInfo::exists(QDir(programDir).filePath(QStringLiteral("Ayarlar.ini"))))
-        return;
-    try {
-        server::demo::DemoOptions options;
-        options.folder = programDir;
-        server::demo::generateDemo(options);
-    } catch (const std::exception &e) {
+    using server::demo::FirstStart;
+    const FirstStart start = server::demo::prepareFirstStart(programDir);
+    switch (start.outcome) {
+    case FirstStart::Outcome::Configured:
+    case FirstStart::Outcome::DemoWritten:
+        return true;
+    case FirstStart::Outcome::DatabasesFound:
+        ShowUyari(server::demo::databasesWithoutSettingsMessage(start.databases), 2);
+        return false;
+    case FirstStart::Outcome::Failed:
         // The connection attempt then fails and says so; nothing else to do here.
-        std::fprintf(stderr, "orvendo: demo set-up failed: %s\n", e.what());
+        std::fprintf(stderr, "orvendo: demo set-up failed: %s\n", qPrintable(start.error));
+        return true;
     }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The embedded web view's needs, before the application object exists.
+    prepareWebEngine();
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Orvendo"));
     Application::setApplicationVersion(QStringLiteral(ORVENDO_VERSION_STRING));
@@ -97,7 +104,8 @@ int main(int argc, char *argv[])
 
     // The embedded stand-in serves every embedded connection from here on.
     server::install();
-    ensureDemoSetup(QCoreApplication::applicationDirPath());
+    if (!ensureDemoSetup(QCoreApplication::applicationDirPath()))
+        return 1;
 
     // Creation order: main window, data module, wait window, report-holder, dimming window.
     TfrmListeMain window(QString(), oturumOzellikleri());

@@ -5,13 +5,19 @@
 #include "catalogue/aramaoturum.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "finance/finansbagla.h"
 #include "finance/finansoturum.h"
+#include "masterdata/anaveriislemleri.h"
 #include "messaging/mesajoturum.h"
+#include "ordering/sanalpos.h"
 #include "ordering/sepetoturum.h"
 #include "ordering/sepetsayfasi.h"
+#include "ordering/siparisgonder.h"
+#include "ordering/takiplistesibagla.h"
 #include "orders/siparisbirlestirmeac.h"
 #include "orders/siparisoturum.h"
 #include "orders/siparistakipbagla.h"
+#include "orders/stokhareketbagla.h"
 #include "reports/raporoturum.h"
 #include "support/guncellemeoturum.h"
 #include "support/kucukpencereler.h"
@@ -28,8 +34,8 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         };
         return runLogin(window.session(), *window.dataModule(), &window, hooks);
     };
-    f.SifreDegistir = [](TfrmListeMain &window, bool zorunlu) {
-        runPasswordChange(window.session(), &window, zorunlu);
+    f.SifreDegistir = [sifreKasasi](TfrmListeMain &window, bool zorunlu) {
+        runPasswordChange(window.session(), &window, zorunlu, sifreKasasi);
     };
     f.AramaGecmisiSifirla = AramaGecmisiSifirla;
     // The small windows are wired with the update kit, when the window is created.
@@ -37,8 +43,14 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         GuncellemeAyarla(window);
         KucukPencereleriBagla(window);
         SepetBagla(window);
+        SiparisGonderBagla(window);
+        SanalPosBagla(window);
         SiparisIrsaliyeBagla(window);
+        StokHareketBagla(window);
+        AnaVeriIslemleriniEkle(window);
         SiparisTakipBagla(window);
+        TakipListesiBagla(window);
+        FinansSayfalariniBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

@@ -1,6 +1,7 @@
 #include "aramakriterleri.h"
 
 #include "core/session.h"
+#include "platform/db/likepattern.h"
 
 const StokDurumSecenegi stokDurumSecenekleri[8] = {
     {" ", ""},
@@ -34,7 +35,8 @@ bool kriterVar(const AramaKriterleri &k)
 db::Params aramaParametreleri(const AramaKriterleri &k, const TProgramUser &user,
                               KategoriEslemesi esleme)
 {
-    QString anaGrup = k.ana.index < 1 ? QString() : k.ana.kod + QLatin1Char('%');
+    // The main category's code as the start of a pattern; its own signs match themselves.
+    QString anaGrup = k.ana.index < 1 ? QString() : db::likeStartsWithBracketed(k.ana.kod);
     QString altGrup1 = k.alt1.secili() ? k.alt1.kod : QString();
     QString altGrup2 = k.alt2.secili() ? k.alt2.kod : QString();
     switch (esleme) {

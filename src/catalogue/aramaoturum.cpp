@@ -94,12 +94,16 @@ void UrunKolonDuzeniUygula(TfrmListeMain &window)
     }
 }
 
-// The build's own presentation of the product grid, on top of the user's layout.
+// The build's own presentation of the product grid, on top of the user's layout, and the
+// menu entries it shows.
 void FirmaGridAyarlari(TfrmListeMain &window)
 {
     TAramaSayfasi &page = aramaSayfasi(window);
     firmaGridAyariUygula(*page.model(), window.properties().FCompanyBr,
                          *window.session().ProgramUser);
+    firmaMenuAyariUygula(
+        window.properties().FCompanyBr, *window.session().ProgramUser,
+        [&window](const QString &name, bool visible) { window.setGorunur(name, visible); });
 }
 
 // The euro and dollar rates of the search page, shown when the settings ask for them.

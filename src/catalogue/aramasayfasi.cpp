@@ -11,9 +11,11 @@
 #include "core/listemain.h"
 #include "core/shellwidgets.h"
 #include "platform/db/connection.h"
+#include "platform/db/likepattern.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/windowhelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -42,18 +43,6 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent *) override { selectAll(); }
 };
-
-void forceUpperCase(QLineEdit *edit)
-{
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-        const QString upper = QLocale(QLocale::Turkish).toUpper(text);
-        if (upper != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(cursor);
-        }
-    });
-}
 
 QComboBox *combo(QWidget *parent, const QString &name, bool editable, int width)
 {
@@ -115,6 +104,8 @@ void TAramaSayfasi::setupUi()
     m_edtHizliArama->setObjectName(QStringLiteral("edtHizliArama"));
     m_edtHizliArama->setMinimumWidth(260);
     m_edtHizliArama->setPlaceholderText(QStringLiteral("Stok kodu, ürün adı, OEM numarası"));
+    // A code, a name or a few words: a long paste is cut, not searched.
+    m_edtHizliArama->setMaxLength(100);
     forceUpperCase(m_edtHizliArama);
 
     m_cmbMarka = combo(panel, QStringLiteral("cmbMarka"), true, 150);
@@ -383,7 +374,7 @@ void TAramaSayfasi::anaKategoriDegisti()
         return;
     m_cmbAlt1->clear();
     m_cmbAlt1->setCurrentIndex(-1);
-    const QString kod = m_cmbAna->currentData().toString() + QLatin1Char('%');
+    const QString kod = db::likeStartsWithBracketed(m_cmbAna->currentData().toString());
     const db::ResultSet rs = m_window.dataModule()->dbSirket().query(
         QStringLiteral("EXEC ap_AltKategori :KOD"), {{QStringLiteral("KOD"), kod}});
     for (int r = 0; r < rs.rowCount(); ++r)

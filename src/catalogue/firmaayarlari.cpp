@@ -45,11 +45,17 @@ void dernova(GridModel &model, const TProgramUser &user)
     }
 }
 
+// The stock movements of every account ("Stok Hareket") for office users.
+void stokHareketOfise(const TProgramUser &user, const FirmaGridAyari::Goster &goster)
+{
+    goster(QStringLiteral("mmTumStokHareket"), user.isOfficeUser());
+}
+
 const QList<FirmaGridAyari> &firmalar()
 {
     static const QList<FirmaGridAyari> list = {
-        {QStringLiteral("Kestrava"), {}},
-        {QStringLiteral("Dernova"), dernova},
+        {QStringLiteral("Kestrava"), {}, stokHareketOfise},
+        {QStringLiteral("Dernova"), dernova, stokHareketOfise},
     };
     return list;
 }
@@ -71,5 +77,15 @@ bool firmaGridAyariUygula(GridModel &model, const QString &firma, const TProgram
     if (!ayar || !ayar->uygula)
         return false;
     ayar->uygula(model, user);
+    return true;
+}
+
+bool firmaMenuAyariUygula(const QString &firma, const TProgramUser &user,
+                          const FirmaGridAyari::Goster &goster)
+{
+    const FirmaGridAyari *ayar = firmaGridAyari(firma);
+    if (!ayar || !ayar->menuler)
+        return false;
+    ayar->menuler(user, goster);
     return true;
 }

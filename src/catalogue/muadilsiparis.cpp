@@ -15,13 +15,17 @@
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -243,6 +247,8 @@ void TfrmMuadilSiparis::setupUi(const MuadilGorunum &gorunum)
             resimAc(index.row());
     });
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &TfrmMuadilSiparis::butonlariKur);
+    for (QAction *acici : gorunum.stokHareketleri)
+        stokHareketGirisiEkle(acici);
 
     auto *kapat = new QPushButton(QStringLiteral("Kapat"), this);
     kapat->setObjectName(QStringLiteral("btnKapat"));
@@ -391,13 +397,41 @@ void TfrmMuadilSiparis::resimAc(int row)
     dialog->open();
 }
 
+// The same entry in this window's menu, for the row under it.
+void TfrmMuadilSiparis::stokHareketGirisiEkle(QAction *acici)
+{
+    QAction *giris = m_grid->contextMenu()->addAction(acici->text());
+    giris->setObjectName(acici->objectName());
+    giris->setShortcut(acici->shortcut());
+    giris->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_grid->addAction(giris);
+    connect(giris, &QAction::triggered, this, [this, acici = QPointer<QAction>(acici)] {
+        const QModelIndex current = m_grid->currentIndex();
+        if (!acici || !current.isValid())
+            return;
+        acici->setData(
+            QStringList{m_model->value(current.row(), QStringLiteral("STOK_KODU")).toString(),
+                        m_model->value(current.row(), QStringLiteral("STOK_ADI")).toString()});
+        const auto temizle = qScopeGuard([acici] {
+            if (acici)
+                acici->setData(QVariant());
+        });
+        acici->trigger();
+    });
+}
+
 bool MuadilSiparisAc(TfrmListeMain &window, const QString &muadilKod,
                      const MuadilGorunum &gorunum)
 {
     TDataListeModul *dm = window.dataModule();
     if (!dm)
         return false;
-    TfrmMuadilSiparis dialog(dm->dbSirket(), *window.session().ProgramUser, muadilKod, gorunum,
-                             &window);
+    MuadilGorunum g = gorunum;
+    for (const char *name : {"mmStokHareket", "mmTumStokHareket"}) {
+        auto *acici = window.findChild<QAction *>(QLatin1String(name));
+        if (acici && acici->isVisible() && !g.stokHareketleri.contains(acici))
+            g.stokHareketleri << acici;
+    }
+    TfrmMuadilSiparis dialog(dm->dbSirket(), *window.session().ProgramUser, muadilKod, g, &window);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -12,6 +12,7 @@
 
 class DataGrid;
 class GridModel;
+class QAction;
 class QPushButton;
 class TfrmListeMain;
 struct TProgramUser;
@@ -30,10 +31,10 @@ struct MuadilGorunum
     QStringList bakiyeBasliklari = {QStringLiteral("Bakiye"), QStringLiteral("Bakiye 1"),
                                     QStringLiteral("Bakiye 2")};
     bool koliAdet = false;
-    // Whether the opener's menu offers the stock movements ("Stok Hareket", "Cari Bazda Stok
-    // Hareket"); the window offers them too once the stock movement windows are part of the
-    // program, until then it has no such entries.
-    bool stokHareket = false;
+    // The opener's stock-movement entries that it shows ("Cari Bazda Stok Hareket", "Stok
+    // Hareket"): the window offers each for its current row, triggering the entry with the
+    // product ({code, name}) in its data.
+    QList<QAction *> stokHareketleri;
     GridColors renkler;
     std::shared_ptr<const IconMarkerMap> durumIsaretleri; // none: the product grid's own
 };
@@ -76,6 +77,7 @@ private:
     void boyutlandir();
     void miktaraGit(int row);
     void resimAc(int row);
+    void stokHareketGirisiEkle(QAction *acici);
 
     db::Connection &m_db;
     const TProgramUser &m_user;

@@ -2,6 +2,8 @@
 
 #include "core/session.h"
 #include "platform/db/connection.h"
+#include "platform/db/dberror.h"
+#include "support/errorlog.h"
 #include "platform/ui/grid/gridmodel.h"
 
 #include <QDateTime>
@@ -58,6 +60,9 @@ public:
 
     void temizle() { m_onbellek.clear(); }
 
+    // The hint of a row, read once. The read runs on the grid's tooltip path, where an error
+    // would pop a window for every row hovered: a failed read shows no hint (also when the row
+    // is hovered again), and only the first failure goes to the log.
     QString onbellekli(char tur, const GridRow &row, const std::function<QString()> &oku)
     {
         const QString key = QString(QChar::fromLatin1(tur)) + QString::number(row.dataRow())
@@ -65,7 +70,12 @@ public:
         auto it = m_onbellek.constFind(key);
         if (it != m_onbellek.constEnd())
             return *it;
-        const QString hint = oku();
+        QString hint;
+        try {
+            hint = oku();
+        } catch (const std::exception &error) {
+            hataYaz(error);
+        }
         m_onbellek.insert(key, hint);
         return hint;
     }
@@ -111,8 +121,22 @@ public:
     }
 
 private:
+    void hataYaz(const std::exception &error)
+    {
+        if (m_hataYazildi)
+            return;
+        m_hataYazildi = true;
+        const QString text = dynamic_cast<const db::DbError *>(&error)
+                                 ? static_cast<const db::DbError &>(error).text()
+                                 : QString::fromUtf8(error.what());
+        ErrorLog().append(ErrorLog::line(QDateTime::currentDateTime(), QString(),
+                                         QStringLiteral("DbError"),
+                                         QStringLiteral("Ürün ipucu okunamadı: ") + text));
+    }
+
     db::Connection &m_db;
     bool m_plasiyer;
+    bool m_hataYazildi = false;
     QHash<QString, QString> m_onbellek;
 };
 
@@ -163,12 +187,6 @@ void urunIpuclariniKur(GridModel &model, db::Connection &connection, const TProg
     ipucuKur(model, kolonlar.stokNot, [ipuclari](const GridRow &row) {
         if (row.value(QStringLiteral("STOKNOT")).toInt() != 1)
             return QString();
-        try {
-            return ipuclari->onbellekli('N', row,
-                                        [&] { return ipuclari->stokNotu(stokKodu(row)); });
-        } catch (...) {
-            // The note is a convenience: a failed read just shows no hint.
-            return QString();
-        }
+        return ipuclari->onbellekli('N', row, [&] { return ipuclari->stokNotu(stokKodu(row)); });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/common/globalnew.h"
 #include "platform/db/connection.h"
+#include "platform/db/likepattern.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -103,11 +104,11 @@ QString TfrmCariSecim::sorgu(const QString &filtre, const CariSecimKisiti &kisit
     db::Params params = kisit.parametreler;
     const QString typed = filtre.trimmed();
     if (!typed.isEmpty()) {
-        sql +=
-            QStringLiteral(" and (dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange(:FILTRE,'')"
-                           " or dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange(:FILTRE,''))");
-        params.append({QStringLiteral("FILTRE"),
-                       QStringLiteral("%") + TurkceLatin1(typed) + QStringLiteral("%")});
+        // The typed text matches itself: its '%', '_' and '[' are no wildcards.
+        sql += QStringLiteral(
+            " and (dbo.af_EngChange(cari_kod,'') LIKE dbo.af_EngChange(:FILTRE,'') ESCAPE '\\'"
+            " or dbo.af_EngChange(cari_isim,'') LIKE dbo.af_EngChange(:FILTRE,'') ESCAPE '\\')");
+        params.append({QStringLiteral("FILTRE"), db::likeContainsPattern(TurkceLatin1(typed))});
     }
     for (const QString &line : kisit.satirlar)
         sql += line.startsWith(QLatin1Char(' ')) ? line : QLatin1Char(' ') + line;

@@ -118,6 +118,8 @@ db::ConnectionSettings TDataListeModul::sirketSettings(const QString &userCode,
     settings.password = props.password();
     settings.database = props.database();
     settings.odbcDriver = props.odbcDriver();
+    settings.encryption = props.encryption();
+    settings.caFile = props.caFile();
     return settings;
 }
 
@@ -146,6 +148,9 @@ db::ConnectionSettings TDataListeModul::netsisSettings() const
     settings.password = props.vtPassword;
     settings.database = props.AktarimSirketi;
     settings.odbcDriver = props.odbcDriver();
+    // The installation's encryption holds for the ERP server too.
+    settings.encryption = props.encryption();
+    settings.caFile = props.caFile();
     return settings;
 }
 

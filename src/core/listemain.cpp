@@ -10,6 +10,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/popupmessage.h"
 #include "platform/web/webbrowser.h"
 
 #include <QAbstractButton>
@@ -122,6 +123,11 @@ void TfrmListeMain::FormCreate()
             &TfrmListeMain::istekSikayetIstendi);
     connect(action(QStringLiteral("ackCariSecim")), &QAction::triggered, this,
             &TfrmListeMain::CariSecim);
+    // The desktop alerts belong to this window; a click on one opens the order approval list.
+    setPopupMessageOwner(this, [this] {
+        showPage(QStringLiteral("tabSiparisOnay"));
+        pressButton(QStringLiteral("btnSatisDestek"));
+    });
     if (auto *sifre = findChild<QAbstractButton *>(QStringLiteral("btnSifreDegistir"))) {
         connect(sifre, &QAbstractButton::clicked, this, [this] {
             if (m_session.SessionOpen && m_features.SifreDegistir)
@@ -305,7 +311,8 @@ void TfrmListeMain::btnFinansClick()
 
 void TfrmListeMain::btnSanalPosClick()
 {
-    showPage(QStringLiteral("tabSanalPOS"));
+    // The announcement first, so that "Sanal Pos İşlem" is shown (and its payment started)
+    // exactly once, whichever sub-page was open before.
     showPage(QStringLiteral("tabSanalPosDuyuru"));
     showPage(QStringLiteral("tabSanalPosIslem"));
 }
@@ -385,7 +392,8 @@ void TfrmListeMain::installModalHooks()
 void TfrmListeMain::ModalBegin()
 {
     ++m_modalDepth;
-    if (m_modalDepth == 1 && m_arkaplan && m_session.Properties->EkrarKarartma) {
+    if (m_modalDepth == 1 && m_arkaplan && m_session.Properties->EkrarKarartma &&
+        TFormArkaplan::saydamCizilebilir()) {
         m_arkaplan->showOver(this);
         // The dimming window comes up after the modal window; without a window manager that
         // keeps dialogs above their owner, the modal window is raised above it again.

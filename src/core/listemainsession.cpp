@@ -171,12 +171,14 @@ void TfrmListeMain::AyarlariYukle()
         if (ayar.FooterIsActive)
             bannerBaslat(QStringLiteral("tmrFooter"));
         setGorunur(QStringLiteral("pnlIskonto"), e.FiyatSekmesi);
+        setGorunur(QStringLiteral("tabPuan"), p.PuanUygulamasi);
         if (e.UstBanner)
             bannerBaslat(QStringLiteral("tmrBanner"));
 
-        // The payment page in the user's browser: no embedded one.
-        setGorunur(QStringLiteral("wbSanalPos"), !p.PosExternal);
-        setGorunur(QStringLiteral("btnSanalPosYenile"), !p.PosExternal);
+        // The payment pages in the user's browser: no embedded ones.
+        for (const char *name : {"WebBrowserPos", "btnSanalPosYenile", "WebBrowserPos2",
+                                 "btnSanalPos2Yenile"})
+            setGorunur(QLatin1String(name), !p.PosExternal);
 
         m_session.SevkiyatYerleri = SevkiyatYerleriOku(dm->dbSirket(), p.IsCokluSube);
         setGorunur(QStringLiteral("rdoSevkiyatYeri"), p.IsCokluSube);

@@ -29,6 +29,9 @@ TProperties::TProperties(const QString &programDir)
     FPassword = readConnect(QStringLiteral("Password")).trimmed();
     FDatabase = readConnect(QStringLiteral("Database")).trimmed();
     FEmailPass = readBuild(QStringLiteral("EmailPass")).trimmed();
+    const QString digerOdeme = readBuild(QStringLiteral("DigerOdemeSistemi")).trimmed();
+    if (!digerOdeme.isEmpty())
+        FDigerOdemeSistemi = digerOdeme;
     NetsisVtKullanici =
         IniOku(iniFile(), buildSection, QStringLiteral("NetsisVtKullanici"), NetsisVtKullanici);
     NetsisVtSifre = readBuild(QStringLiteral("NetsisVtSifre")).trimmed();
@@ -172,6 +175,16 @@ int TProperties::listeSatirSiniri() const
                           .trimmed()
                           .toInt(&ok);
     return ok && value >= 0 ? value : varsayilan;
+}
+
+QString TProperties::encryption() const
+{
+    return db::encryptionLevel(readConnect(QStringLiteral("Encryption")));
+}
+
+QString TProperties::caFile() const
+{
+    return resolvedFile(readConnect(QStringLiteral("CAFile")));
 }
 
 bool TProperties::gomuluErp() const

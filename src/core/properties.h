@@ -9,7 +9,7 @@
 // Ayarlar.ini next to the executable (see src/tools/config/README.md for the file):
 //   [Connect] Engine, Host, Host_Local, Port, User, Password, Database, OrderDatabase,
 //             ErpDatabase, OdbcDriver
-//   [Build]   ProgramKey, DefaultPort, ClientAlias, ZelkorHost
+//   [Build]   ProgramKey, DefaultPort, ClientAlias, ZelkorHost, DigerOdemeSistemi
 // Host, Host_Local, Port and DefaultPort are enciphered with AyarKodla, User, Password and
 // Database with SabitKodla, both under the key text derived from ProgramKey (KeyText()).
 class TProperties
@@ -57,6 +57,9 @@ public:
     QString MusteriID = QStringLiteral("14"); // customer number at the e-document portal
     QString EkBilgi;                          // appended to the account title in the name bar
     bool OzelYaslandirma = false;             // special aging check at start
+    // SISTEM_ADI of the second payment system in tb_snlps_DigerOdemeSistemleri
+    // ([Build] DigerOdemeSistemi).
+    QString FDigerOdemeSistemi = QStringLiteral("SANALPOS2");
 
     // --- Appearance (build values) -----------------------------------------------------
     QString FP_Skin = QStringLiteral("iMaginary");
@@ -170,6 +173,11 @@ public:
     // [Arama] SatirSiniri: the most rows the search and the lookups read (0: all); missing or
     // not a number: 20,000.
     int listeSatirSiniri() const;
+    // [Connect] Encryption of SQL Server connections (off, request, require; missing: request)
+    // and CAFile, the CA certificate the server's certificate is checked against (absolute;
+    // relative settings are below programDir(); empty: not checked).
+    QString encryption() const;
+    QString caFile() const;
     // [Connect] ErpKopru: "Gomulu" (the embedded ERP) or "NetOpenX" (the vendor's library);
     // empty: the embedded ERP with the embedded engine, the vendor's library otherwise.
     bool gomuluErp() const;

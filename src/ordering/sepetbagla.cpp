@@ -10,6 +10,7 @@
 #include "catalogue/rehber/rehber.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "finance/finansoturum.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 
@@ -59,8 +60,10 @@ void acikSepetSec(TfrmListeMain &window, TRehberListType tur)
     if (!dm->BaglantiKontrol())
         return;
     const QString kod = RehberAc(tur, kisit, dm->dbSirket(), &window);
-    if (!kod.isEmpty())
-        window.MusteriYukle(kod, user.TerninalNo);
+    if (kod.isEmpty())
+        return;
+    window.MusteriYukle(kod, user.TerninalNo);
+    VadeKontrol(window);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sepetkurallari.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,9 +20,26 @@ double tamSayiyaYukari(double deger)
 bool minimumKatiMi(double miktar, double minimum)
 {
     const double min = tamSayiyaYukari(minimum);
-    if (min <= 0)
+    if (min <= 1)
         return true;
-    return std::fmod(tamSayiyaYukari(miktar), min) == 0;
+    // The quantity as typed: 2.5 is no multiple of 3, although it rounds up to one.
+    const double kat = miktar / min;
+    return std::fabs(kat - std::round(kat)) < 1e-9 * std::max(1.0, std::fabs(kat));
+}
+
+bool sepetDegerleriGecerli(double miktar, double cepIsk, double ozelFiyat,
+                           SepetDegerHatasi *hata)
+{
+    SepetDegerHatasi sonuc = SepetDegerHatasi::Yok;
+    if (!(miktar > 0) || !std::isfinite(miktar))
+        sonuc = SepetDegerHatasi::Miktar;
+    else if (!(cepIsk >= 0 && cepIsk <= 100))
+        sonuc = SepetDegerHatasi::CepIskonto;
+    else if (!(ozelFiyat >= 0) || !std::isfinite(ozelFiyat))
+        sonuc = SepetDegerHatasi::OzelFiyat;
+    if (hata)
+        *hata = sonuc;
+    return sonuc == SepetDegerHatasi::Yok;
 }
 
 std::optional<double> koliyeTamamla(double miktar, int koliAdedi)

@@ -4,9 +4,16 @@
 
 // The quantity and price rules of an add to the basket, free of windows and data.
 
-// Whether a quantity, rounded up to a whole number, is a multiple of the minimum order
-// quantity (also rounded up). A minimum of 0 or less sets no constraint.
+// Whether a quantity, as typed, is a whole multiple of the minimum order quantity (rounded up
+// to a whole number). A minimum of 1 or less sets no constraint.
 bool minimumKatiMi(double miktar, double minimum);
+
+// The values a basket line may hold whatever the user's rights: a quantity above 0, an extra
+// discount from 0 to 100 (so the net price never goes below zero) and no negative special
+// price. False with the first value that breaks them.
+enum class SepetDegerHatasi { Yok, Miktar, CepIskonto, OzelFiyat };
+bool sepetDegerleriGecerli(double miktar, double cepIsk, double ozelFiyat,
+                           SepetDegerHatasi *hata = nullptr);
 
 // The carton question: when it applies (carton of 2 or more, the quantity is not one carton,
 // its whole number is not a multiple of the carton and it is at least half a carton), the

@@ -16,5 +16,23 @@ int SepetSatirSayisi(TfrmListeMain &window)
     return rows.isEmpty() ? 0 : rows.value(0, QStringLiteral("ADET")).toInt();
 }
 
-// Filled by the order submission: the second payment page and its tab.
-void IkinciOdemeSayfasiniBul(TfrmListeMain &) {}
+// The second payment system of the build (its active row), remembered with its tab shown.
+// Errors are ignored: the tab stays hidden.
+void IkinciOdemeSayfasiniBul(TfrmListeMain &window)
+{
+    TDataListeModul *dm = window.dataModule();
+    if (!dm)
+        return;
+    TProperties &p = window.properties();
+    try {
+        const db::ResultSet rows = dm->dbSirket().query(
+            QStringLiteral("SELECT * FROM tb_snlps_DigerOdemeSistemleri "
+                           "WHERE ISAKTIF = 1 AND SISTEM_ADI = :SISTEMADI"),
+            {{QStringLiteral("SISTEMADI"), p.FDigerOdemeSistemi}});
+        if (rows.isEmpty())
+            return;
+        p.SanalPOsUrl2 = rows.value(0, QStringLiteral("URL")).toString();
+        window.setGorunur(QStringLiteral("tabSanalPos2"), true);
+    } catch (const std::exception &) {
+    }
+}

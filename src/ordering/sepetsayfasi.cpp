@@ -352,9 +352,19 @@ void TSepetSayfasi::onayYaz(const QModelIndex &index, const QVariant &value)
     if (!dm || !index.isValid())
         return;
     const QVariant key = m_model->value(index.row(), QStringLiteral("INCKEYNO"));
-    dm->dbSirket().execute(
-        QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:key"),
-        {{QStringLiteral("onay"), value.toInt() != 0 ? 1 : 0}, {QStringLiteral("key"), key}});
+    const bool onay = value.toInt() != 0;
+    try {
+        dm->dbSirket().execute(
+            QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:key"),
+            {{QStringLiteral("onay"), onay ? 1 : 0}, {QStringLiteral("key"), key}});
+    } catch (...) {
+        // The line keeps its stored tick, and so does the screen: an unticked line that still
+        // shows ticked would be ordered unnoticed, or the other way round.
+        const GridColumn &spec = m_model->column(index.column());
+        m_model->setValue(index.row(), QStringLiteral("sp_onay"),
+                          onay ? spec.uncheckedValue : spec.checkedValue);
+        throw;
+    }
     Ac();
 }
 

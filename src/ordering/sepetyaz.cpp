@@ -1,9 +1,13 @@
 #include "sepetyaz.h"
 
+#include "sepetkurallari.h"
+
 #include "core/session.h"
 #include "platform/db/connection.h"
 
 #include <QScopeGuard>
+
+#include <stdexcept>
 
 namespace {
 
@@ -24,6 +28,15 @@ const QString updateSql = QStringLiteral(
 
 Params satirParametreleri(const SepetSatiri &s)
 {
+    // The last guard of every writer: what no dialog may let through never reaches the table.
+    if (!sepetDegerleriGecerli(s.miktar, s.cepIsk, s.ozelFiyat)) {
+        throw std::invalid_argument(
+            QStringLiteral("Sepet satırı yazılmadı: miktar %1, iskonto %2, özel fiyat %3")
+                .arg(s.miktar)
+                .arg(s.cepIsk)
+                .arg(s.ozelFiyat)
+                .toStdString());
+    }
     return {{QStringLiteral("miktar"), s.miktar},
             {QStringLiteral("plasiyermi"), metin(s.plasiyermi)},
             {QStringLiteral("plasiyer_kodu"), metin(s.plasiyerKodu)},
@@ -101,8 +114,10 @@ int sepeteYaz(db::Connection &connection, const SepetSatiri &satir,
 {
     const bool own = !connection.inTransaction();
     connection.beginTransaction();
+    // A failure on the way rolls back; rollback() never throws, so this may run while the
+    // failure unwinds.
     auto undo = qScopeGuard([&] {
-        if (own && connection.inTransaction())
+        if (own)
             connection.rollback();
     });
     int key = 0;

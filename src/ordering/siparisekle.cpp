@@ -65,9 +65,9 @@ QLineEdit *sayiKutusu(const QString &name, QObject *parent)
     auto *edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignRight);
-    // Digits with at most three decimals; a minus only where a discount may go below zero.
+    // Digits with at most three decimals; no value of the dialog may go below zero.
     edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?\\d{0,9}([.,]\\d{0,3})?")), parent));
+        QRegularExpression(QStringLiteral("\\d{0,9}([.,]\\d{0,3})?")), parent));
     return edit;
 }
 
@@ -502,6 +502,16 @@ bool TfrmSiparisEkle::onaylaIcinden()
         m_edtCepIsk->setFocus();
         return false;
     }
+    const double ozelFiyat = m_edtOzelFiyat->isHidden() ? stok.OzelFiyat : sayi(m_edtOzelFiyat);
+    SepetDegerHatasi hata = SepetDegerHatasi::Yok;
+    if (!sepetDegerleriGecerli(miktar, cepIsk, ozelFiyat, &hata)) {
+        const bool iskonto = hata == SepetDegerHatasi::CepIskonto;
+        ShowUyari(iskonto ? s("İskonto 0 ile 100 arasında olmalıdır.")
+                          : s("Özel fiyat sıfırdan küçük olamaz."),
+                  1);
+        (iskonto ? m_edtCepIsk : m_edtOzelFiyat)->setFocus();
+        return false;
+    }
     double yazilacak = miktar;
     if (const std::optional<double> koli = koliyeTamamla(miktar, stok.KoliAdedi)) {
         if (ShowSorgu(s("Ürünün Kolisi ") + QString::number(stok.KoliAdedi) + QStringLiteral(" ") +
@@ -512,7 +522,7 @@ bool TfrmSiparisEkle::onaylaIcinden()
     SepetSatiri satir = SepetSatiri::kullanici(user, stok.StokKodu, yazilacak);
     satir.cepIsk = cepIsk;
     satir.spNot = m_edtNot->isHidden() ? stok.SatirNot : m_edtNot->text();
-    satir.ozelFiyat = m_edtOzelFiyat->isHidden() ? stok.OzelFiyat : sayi(m_edtOzelFiyat);
+    satir.ozelFiyat = ozelFiyat;
     m_kayitNumarasi =
         sepeteYaz(m_db, satir, stok.Yeni ? std::nullopt : std::optional<int>(stok.KayitNumarasi));
     accept();

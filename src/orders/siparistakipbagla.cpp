@@ -5,14 +5,17 @@
 #include "siparisdetayac.h"
 #include "siparislistesi.h"
 #include "siparisonay.h"
+#include "siparisoturum.h"
 
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/sayfagorunumu.h"
 #include "core/uistore.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
+#include "platform/ui/popupmessage.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,28 +26,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `shown` each time the sub-page comes into view: its page is brought up while the sub-page
-// is the current tab, or the tab is chosen while its page is up.
-void gorununce(TfrmListeMain &window, const QString &pageName, const QString &controlName,
-               QWidget *subPage, std::function<void()> shown)
-{
-    QWidget *top = window.page(pageName);
-    QTabWidget *tabs = window.pageControl(controlName);
-    if (!top || !tabs || !subPage)
-        return;
-    QObject::connect(&window, &TfrmListeMain::pageShown, subPage,
-                     [tabs, top, subPage, shown](QWidget *page) {
-                         if (page == top && tabs->currentWidget() == subPage)
-                             shown();
-                     });
-    QObject::connect(tabs, &QTabWidget::currentChanged, subPage,
-                     [&window, tabs, top, subPage, shown](int index) {
-                         if (tabs->widget(index) == subPage
-                             && window.workArea()->currentWidget() == top)
-                             shown();
-                     });
-}
 
 template<typename Page>
 Page &sayfa(TfrmListeMain &window, const QString &tabName, std::function<Page *()> make)
@@ -134,6 +115,8 @@ TSiparisOnaySayfasi &siparisOnaySayfasi(TfrmListeMain &window)
     return sayfa<TSiparisOnaySayfasi>(window, QStringLiteral("tabSiparisOnay"), [&window] {
         auto *page = new TSiparisOnaySayfasi(window);
         page->detayAc = [&window](int siparisNo) { SiparisDetayAc(window, siparisNo); };
+        page->sesCal = [&window] { BildirimSesiCal(window); };
+        page->popupMessage = PopupMessage;
         return page;
     });
 }
@@ -147,15 +130,11 @@ void SiparisTakipBagla(TfrmListeMain &window)
     if (TUiStore *store = window.uiStore())
         store->restore(&onay);
 
-    const QString siparis = QStringLiteral("tabSiparis");
-    const QString pgcSiparis = QStringLiteral("pgcSiparis");
-    gorununce(window, siparis, pgcSiparis, window.page(QStringLiteral("tab_bekleyensiparistakibi")),
-              [&bekleyen] { bekleyen.Ac(); });
-    gorununce(window, siparis, pgcSiparis,
-              window.page(QStringLiteral("tab_onaylanmissiparistakibi")),
-              [&onaylanmis] { onaylanmis.Ac(); });
-    gorununce(window, QStringLiteral("tabSatisDestek"), QStringLiteral("pgcSatisDestek"),
-              window.page(QStringLiteral("tabSiparisOnay")), [&onay] { onay.Ac(); });
+    sayfaGorununce(window, QStringLiteral("tab_bekleyensiparistakibi"), &bekleyen,
+                   [&bekleyen] { bekleyen.Ac(); });
+    sayfaGorununce(window, QStringLiteral("tab_onaylanmissiparistakibi"), &onaylanmis,
+                   [&onaylanmis] { onaylanmis.Ac(); });
+    sayfaGorununce(window, QStringLiteral("tabSiparisOnay"), &onay, [&onay] { onay.Ac(); });
     if (QTimer *timer = window.timer(QStringLiteral("tmrSiparisOnay")))
         QObject::connect(timer, &QTimer::timeout, &onay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
 

@@ -1,6 +1,7 @@
 #include "hataaciklama.h"
 
 #include "platform/db/connection.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/windowhelpers.h"
 
 #include <QHBoxLayout>
@@ -10,8 +11,15 @@
 
 #include <climits>
 
+// Only an order whose transfer still stands failed goes back: one transferred or deleted since
+// the list was read must not be revived (it could reach the ERP twice).
 const QString TfrmHataAciklama::updateSql =
-    QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO");
+    QStringLiteral("UPDATE TB_SIPARIS  SET ONAYLANMIS = 'H' WHERE SIPARIS_NO=:SIPARIS_NO "
+                   "AND ONAYLANMIS = 'X'");
+
+const QString TfrmHataAciklama::degismisMesaji = QStringLiteral(
+    "Siparişin durumu bu arada değişmiş (aktarılmış ya da silinmiş); sipariş onaya geri "
+    "alınmadı. Listeyi yenileyiniz.");
 
 namespace {
 
@@ -72,7 +80,11 @@ void TfrmHataAciklama::showEvent(QShowEvent *event)
 void TfrmHataAciklama::btnTekrarDeneClick()
 {
     // A failure goes to the error capture like any other; the window then stays open.
-    m_connection.execute(updateSql, {{QStringLiteral("SIPARIS_NO"), m_siparisNo}});
+    if (m_connection.execute(updateSql, {{QStringLiteral("SIPARIS_NO"), m_siparisNo}}) == 0) {
+        ShowUyari(degismisMesaji, 1);
+        reject();
+        return;
+    }
     accept();
 }
 

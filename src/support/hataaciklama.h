@@ -12,13 +12,16 @@ class ResultSet;
 
 // The transfer-error window "Hata Açıklama Ekranı" of the order approval list: the ERP
 // transfer error stored with an order (HATAACK), "Tekrar Dene" to put the order back to
-// waiting for approval so that it can be transferred again, and "İptal".
+// waiting for approval so that it can be transferred again (only while it still is a failed
+// transfer in the database), and "İptal".
 class TfrmHataAciklama : public QDialog
 {
     Q_OBJECT
 
 public:
     static const QString updateSql;
+    // Shown when "Tekrar Dene" finds the order no longer a failed transfer.
+    static const QString degismisMesaji;
 
     TfrmHataAciklama(db::Connection &connection, int siparisNo, const QString &hataAck,
                      QWidget *parent = nullptr);

@@ -11,6 +11,7 @@
 #include "ordering/siparisekle.h"
 #include "ordering/siparistensepete.h"
 #include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
@@ -20,6 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -57,12 +62,18 @@ private slots:
     void zeroPriceAndMissingRowAreRefused();
     void representativeWithoutDiscountRightKeepsLineDiscount();
     void discountCeiling();
+    void valuesStayInBounds_data();
+    void valuesStayInBounds();
     void basketTotalsMatchLines();
     void tickAllOwnBasketOnly();
     void deletingLastLineZeroesTotals();
     void openOrderQuestion_data();
     void openOrderQuestion();
     void previousOrderIntoBasket();
+    void orderWithoutLinesAddsNothing_data();
+    void orderWithoutLinesAddsNothing();
+    void failedRollbackKeepsTheProgramRunning();
+    void refusedTickWriteRestoresTheTick();
 
 private:
     void urun(const QString &kod, int minimum, int koli, double fiyat = 100);
@@ -70,6 +81,8 @@ private:
     bool ekle(const QString &kod, const QString &miktar, const QString &yer = gonderimListe);
     QList<QVariantList> satirlar(const QString &kod);
     void temsilci(const QString &kod, bool cepIsk, bool kisit);
+    // Runs SQL on the order database beside the data layer (set-up only).
+    bool ham(const QString &sql);
 
     std::unique_ptr<DemoOturumu> m_oturum;
     QString m_kod; // a demo product with a price
@@ -142,6 +155,22 @@ void tst_Basket::temsilci(const QString &kod, bool cepIsk, bool kisit)
     user.CepIskKisit = kisit;
 }
 
+bool tst_Basket::ham(const QString &sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase raw =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kurulum"));
+        raw.setDatabaseName(m_oturum->klasor() + QStringLiteral("/siparis.db"));
+        QSqlQuery query(raw);
+        ok = raw.open() && query.exec(sql);
+        if (!ok)
+            qWarning("%s", qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kurulum"));
+    return ok;
+}
+
 void tst_Basket::quantityRules_data()
 {
     QTest::addColumn<double>("miktar");
@@ -150,10 +179,13 @@ void tst_Basket::quantityRules_data()
 
     QTest::newRow("7 of 5") << 7.0 << 5.0 << false;
     QTest::newRow("10 of 5") << 10.0 << 5.0 << true;
-    QTest::newRow("4.2 rounds up to 5") << 4.2 << 5.0 << true;
+    QTest::newRow("4.2 of 5, as typed") << 4.2 << 5.0 << false;
+    QTest::newRow("2.5 of 3, as typed") << 2.5 << 3.0 << false;
     QTest::newRow("minimum 0 is no constraint") << 7.0 << 0.0 << true;
+    QTest::newRow("minimum 1 takes a fraction") << 2.5 << 1.0 << true;
     QTest::newRow("minimum 2.5 rounds up to 3") << 6.0 << 2.5 << true;
     QTest::newRow("binary noise") << 6.000000000001 << 3.0 << true;
+    QTest::newRow("large multiple") << 300000.0 << 3.0 << true;
 }
 
 void tst_Basket::quantityRules()
@@ -215,6 +247,8 @@ void tst_Basket::dialogQuantityAndCarton_data()
         << 1 << 12 << "24" << QList<bool>{} << 24.0 << QStringList{};
     QTest::newRow("carton 1 never asks") << 1 << 1 << "7" << QList<bool>{} << 7.0 << QStringList{};
     QTest::newRow("decimal comma") << 1 << 1 << "2,5" << QList<bool>{} << 2.5 << QStringList{};
+    QTest::newRow("2,5 with minimum 3")
+        << 3 << 1 << "2,5" << QList<bool>{} << -1.0 << QStringList{cautionMultiple};
 }
 
 void tst_Basket::dialogQuantityAndCarton()
@@ -390,6 +424,60 @@ void tst_Basket::discountCeiling()
     QCOMPARE(satirlar(m_kod).at(0).at(4).toDouble(), beklenen);
     QCOMPARE(cepIskontoluFiyat(net, 10), yuvarla2(net * 0.9));
     QCOMPARE(fiyattanCepIskonto(200, 150), 25.0);
+}
+
+void tst_Basket::valuesStayInBounds_data()
+{
+    QTest::addColumn<QString>("field");  // the box given the text
+    QTest::addColumn<QString>("text");   // set as text (the program's own fills do the same)
+    QTest::addColumn<QString>("caution"); // empty: written
+
+    const QString iskonto = QString::fromUtf8("İskonto 0 ile 100 arasında olmalıdır.");
+    const QString ozel = QString::fromUtf8("Özel fiyat sıfırdan küçük olamaz.");
+    QTest::newRow("discount above 100") << "edtCepIsk" << "150" << iskonto;
+    QTest::newRow("negative discount") << "edtCepIsk" << "-5" << iskonto;
+    QTest::newRow("price above the net price") << "edtFiyat" << "999999" << iskonto;
+    QTest::newRow("negative special price") << "edtOzelFiyat" << "-1" << ozel;
+    QTest::newRow("discount 100") << "edtCepIsk" << "100" << QString();
+    QTest::newRow("discount 0") << "edtCepIsk" << "0" << QString();
+}
+
+void tst_Basket::valuesStayInBounds()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, caution);
+    // A representative with the discount right and no ceiling, and the special-price right.
+    temsilci(QStringLiteral("PLS01"), true, false);
+    m_oturum->session().ProgramUser->IsOzelFiyat = true;
+    RecordingPresenter presenter;
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(m_oturum->dataModule().dbSirket(), session, m_kod, gonderimListe));
+    TfrmSiparisEkle dialog(m_oturum->dataModule().dbSirket(), session, SiparisEkleGorunum());
+    auto *edit = dialog.findChild<QLineEdit *>(field);
+    QVERIFY(edit && !edit->isHidden());
+    // Typing cannot put a minus sign into any box.
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("-7"));
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+
+    edit->setText(text);
+    edit->setModified(true);
+    dialog.edtMiktar()->setText(QStringLiteral("1"));
+    QCOMPARE(dialog.Onayla(), caution.isEmpty());
+    if (caution.isEmpty()) {
+        QVERIFY(presenter.messages().isEmpty());
+        QCOMPARE(satirlar(m_kod).size(), 1);
+    } else {
+        QCOMPARE(presenter.messages(), Messages({{caution, 1}}));
+        QVERIFY(satirlar(m_kod).isEmpty());
+    }
+
+    // The writer itself refuses what no dialog may let through.
+    SepetSatiri satir = SepetSatiri::kullanici(*session.ProgramUser, m_kod, 1);
+    satir.cepIsk = 120;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             sepeteYaz(m_oturum->dataModule().dbSirket(), satir, std::nullopt));
 }
 
 void tst_Basket::basketTotalsMatchLines()
@@ -574,6 +662,114 @@ void tst_Basket::previousOrderIntoBasket()
     QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("E"));
     QCOMPARE(rows.at(0).at(2).toString(), QStringLiteral("PLS02"));
     QCOMPARE(rows.at(0).at(3).toString(), QStringLiteral("PLS02"));
+}
+
+void tst_Basket::orderWithoutLinesAddsNothing_data()
+{
+    QTest::addColumn<QString>("lines"); // the order's lines, as SQL values; empty: none
+    QTest::newRow("no lines") << QString();
+    QTest::newRow("only zero quantities") << QStringLiteral("(902, 'Y-1', 0), (902, 'Y-2', 0)");
+    QTest::newRow("unknown order") << QStringLiteral("-");
+}
+
+void tst_Basket::orderWithoutLinesAddsNothing()
+{
+    QFETCH(QString, lines);
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparisdetay"));
+    m_oturum->db().execute(QStringLiteral("DELETE FROM tb_siparis"));
+    if (lines != QLatin1String("-")) {
+        m_oturum->db().execute(
+            QStringLiteral("INSERT INTO tb_siparis (siparis_no, cari_kodu) VALUES (902, :C)"),
+            {{QStringLiteral("C"), dealerCode}});
+    }
+    if (!lines.isEmpty() && lines != QLatin1String("-")) {
+        m_oturum->db().execute(
+            QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar) VALUES ")
+            + lines);
+    }
+    RecordingPresenter presenter;
+    presenter.answer({true});
+    QVERIFY(!SiparisiSepeteEkle(m_oturum->dataModule().dbSirket(),
+                                *m_oturum->session().ProgramUser, 902));
+    QCOMPARE(presenter.messages().size(), 2);
+    QCOMPARE(presenter.last(),
+             RecordingPresenter::Message(
+                 {QString::fromUtf8("Siparişte sepete eklenecek kalem bulunamadı."), 1}));
+    QCOMPARE(m_oturum->db()
+                 .query(QStringLiteral("SELECT count(*) FROM tb_sepet"))
+                 .value(0, 0)
+                 .toInt(),
+             0);
+}
+
+void tst_Basket::failedRollbackKeepsTheProgramRunning()
+{
+    // The line's insert fails inside the writer's transaction, and the rollback after it is
+    // refused too.
+    QVERIFY(ham(QStringLiteral("CREATE TRIGGER bozuk_satir BEFORE INSERT ON tb_sepet "
+                               "WHEN NEW.miktar = 13 BEGIN SELECT RAISE(ABORT, 'bozuk'); END")));
+    const auto kaldir = qScopeGuard([&] { ham(QStringLiteral("DROP TRIGGER bozuk_satir")); });
+
+    db::Connection &connection = m_oturum->dataModule().dbSirket();
+    RecordingPresenter presenter;
+    Session &session = m_oturum->session();
+    QVERIFY(siparisEkleHazirla(connection, session, m_kod, gonderimListe));
+    TfrmSiparisEkle dialog(connection, session, SiparisEkleGorunum());
+    dialog.edtMiktar()->setText(QStringLiteral("13"));
+    connection.failTransactionEndsForTesting(0, 1);
+    // The insert's error reaches the caller (the error capture tells the user of it); the
+    // refused rollback neither ends the program nor adds a message of its own.
+    bool thrown = false;
+    try {
+        dialog.Onayla();
+    } catch (const db::DbError &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(presenter.messages().isEmpty());
+    QVERIFY(dialog.btnEkle()->isEnabled());
+
+    // The connection was closed and opened again: no transaction, nothing written, and no
+    // lock left for the next writer.
+    QVERIFY(connection.isOpen());
+    QVERIFY(!connection.inTransaction());
+    QVERIFY(satirlar(m_kod).isEmpty());
+    m_oturum->db().setDefaultTimeout(1);
+    m_oturum->db().beginTransaction();
+    m_oturum->db().rollback();
+    m_oturum->db().setDefaultTimeout(5);
+    QVERIFY(ekle(m_kod, QStringLiteral("4")));
+    QCOMPARE(satirlar(m_kod).size(), 1);
+}
+
+void tst_Basket::refusedTickWriteRestoresTheTick()
+{
+    QVERIFY(ekle(m_kod, QStringLiteral("2")));
+    TSepetSayfasi &page = sepetSayfasi(m_oturum->window());
+    page.Ac();
+    GridModel &model = *page.model();
+    QCOMPARE(model.rowCount(), 1);
+    const QModelIndex onay = model.index(0, model.columnIndex(QStringLiteral("grdv_spt_Onay")));
+    QCOMPARE(model.data(onay, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    // The database refuses the write: the error goes on to the error capture, and the screen
+    // shows the tick the line still has.
+    QVERIFY(ham(QStringLiteral("CREATE TRIGGER onay_kilidi BEFORE UPDATE OF sp_onay ON tb_sepet "
+                               "BEGIN SELECT RAISE(ABORT, 'kilitli'); END")));
+    const auto kaldir = qScopeGuard([&] { ham(QStringLiteral("DROP TRIGGER onay_kilidi")); });
+    bool thrown = false;
+    try {
+        model.setData(onay, Qt::Unchecked, Qt::CheckStateRole);
+    } catch (const db::DbError &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QCOMPARE(model.data(onay, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(m_oturum->db()
+                 .query(QStringLiteral("SELECT sp_onay FROM tb_sepet"))
+                 .value(0, 0)
+                 .toInt(),
+             1);
 }
 
 QTEST_MAIN(tst_Basket)

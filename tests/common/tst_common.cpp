@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
@@ -72,6 +73,8 @@ private slots:
     void iniDefaults();
     void iniUnreadableReportsOnce();
     void iniWriteFailureAnswersFalse();
+    void iniTwoProgramsKeepEveryKey();
+    void iniManyValuesAllOrNothing();
 
     void regYaz();
     void regYazFailures();
@@ -690,6 +693,45 @@ void TestCommon::iniWriteFailureAnswersFalse()
     QVERIFY(m_iniErrors.isEmpty());
 }
 
+void TestCommon::iniTwoProgramsKeepEveryKey()
+{
+    // Two programs (this test started twice) write keys of their own into one file at once.
+    const QString ini = m_dir->filePath(u"Ayarlar.ini"_qs);
+    constexpr int keys = 150;
+    QList<QProcess *> writers;
+    for (const QString &prefix : {u"A"_qs, u"B"_qs}) {
+        auto *writer = new QProcess(this);
+        writer->start(QCoreApplication::applicationFilePath(),
+                      {u"--ini-yazici"_qs, ini, prefix, QString::number(keys)});
+        writers << writer;
+    }
+    for (QProcess *writer : std::as_const(writers)) {
+        QVERIFY(writer->waitForFinished(120000));
+        QCOMPARE(writer->exitCode(), 0);
+        delete writer;
+    }
+    for (const QString &prefix : {u"A"_qs, u"B"_qs}) {
+        for (int i = 0; i < keys; ++i) {
+            const QString key = prefix + QString::number(i);
+            QCOMPARE(IniOku(ini, u"Yarış"_qs, key), key);
+        }
+    }
+    QVERIFY(!QFile::exists(ini + u".lock"_qs));
+}
+
+void TestCommon::iniManyValuesAllOrNothing()
+{
+    QVERIFY(IniYaz(u"Ayarlar.ini"_qs, u"Connect"_qs, u"Host"_qs, u"eski"_qs));
+    // The second value cannot be held by an ini line: neither is written.
+    QVERIFY(!IniYazHepsi(u"Ayarlar.ini"_qs, {{u"Connect"_qs, u"Host"_qs, u"yeni"_qs},
+                                            {u"Connect"_qs, u"Port"_qs, u"1\n2"_qs}}));
+    QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"Connect"_qs, u"Host"_qs), u"eski"_qs);
+    QVERIFY(IniYazHepsi(u"Ayarlar.ini"_qs, {{u"Connect"_qs, u"Host"_qs, u"yeni"_qs},
+                                           {u"Terminal"_qs, u"TerminalNo"_qs, u"3"_qs}}));
+    QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"Connect"_qs, u"Host"_qs), u"yeni"_qs);
+    QCOMPARE(IniOku(u"Ayarlar.ini"_qs, u"Terminal"_qs, u"TerminalNo"_qs), u"3"_qs);
+}
+
 // ---- settings store ----
 
 void TestCommon::regYaz()
@@ -797,6 +839,26 @@ void TestCommon::resourceBytes()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCommon)
+// The second program of iniTwoProgramsKeepEveryKey: writes keys PREFIX0 … PREFIXn-1 one by one.
+static int iniYazici(const QString &ini, const QString &prefix, int keys)
+{
+    for (int i = 0; i < keys; ++i) {
+        const QString key = prefix + QString::number(i);
+        if (!IniYaz(ini, u"Yarış"_qs, key, key))
+            return 1;
+    }
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--ini-yazici") == 0)
+        return iniYazici(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QByteArray(argv[4]).toInt());
+    TestCommon test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_common.moc"

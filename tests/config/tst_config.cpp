@@ -24,6 +24,8 @@ private slots:
     void failedRekeyChangesNothing();
     void describeMasksPassword();
     void commandLine();
+    void commandLineWritesAllOrNothing();
+    void encryption();
     void updateServerSettings();
     void terminalIdentity_data();
     void terminalIdentity();
@@ -222,6 +224,78 @@ void TestConfig::commandLine()
     QVERIFY(bad.waitForFinished());
     QCOMPARE(bad.exitCode(), 2);
     QVERIFY(bad.readAllStandardError().contains("Port"));
+}
+
+void TestConfig::commandLineWritesAllOrNothing()
+{
+    const QString tool = QDir(qEnvironmentVariable("ORVENDO_BINARY_DIR"))
+                             .filePath(QStringLiteral("bin/orvendo-config"));
+    QTemporaryDir dir;
+    ConnectValues values;
+    values.host = QStringLiteral("eski.sunucu");
+    QString error;
+    QVERIFY2(ConnectWriter(dir.path()).write(values, &error), qPrintable(error));
+    QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray before = ini.readAll();
+    ini.close();
+
+    // The host comes before the driver name, which an ini line cannot hold: nothing is written,
+    // the terminal identity neither.
+    QProcess process;
+    process.start(tool, {QStringLiteral("--dir"), dir.path(), QStringLiteral("--host"),
+                         QStringLiteral("yeni.sunucu"), QStringLiteral("--odbc-driver"),
+                         QStringLiteral("Free\nTDS"), QStringLiteral("--terminal"),
+                         QStringLiteral("5")});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), before);
+}
+
+void TestConfig::encryption()
+{
+    // A new installation is encrypted from the start.
+    QTemporaryDir dir;
+    ConnectValues values;
+    values.engine = QStringLiteral("SqlServer");
+    values.host = QStringLiteral("sql.bayi.example");
+    QString error;
+    QVERIFY2(ConnectWriter(dir.path()).write(values, &error), qPrintable(error));
+    QCOMPARE(TProperties(dir.path()).encryption(), QStringLiteral("require"));
+
+    // An existing installation (written before the setting existed) keeps "request" until
+    // told otherwise.
+    QTemporaryDir old;
+    QVERIFY2(ConnectWriter(old.path()).write(values, &error), qPrintable(error));
+    QVERIFY(IniYaz(QDir(old.path()).filePath(QStringLiteral("Ayarlar.ini")),
+                   QStringLiteral("Connect"), QStringLiteral("Encryption"), QString()));
+    ConnectValues port;
+    port.port = QStringLiteral("1444");
+    QVERIFY2(ConnectWriter(old.path()).write(port, &error), qPrintable(error));
+    QCOMPARE(TProperties(old.path()).encryption(), QStringLiteral("request"));
+
+    // Levels are checked; a CA file must be there and is read relative to the program folder.
+    ConnectValues bad;
+    bad.encryption = QStringLiteral("always");
+    QVERIFY(!ConnectWriter(old.path()).write(bad, &error));
+    QVERIFY2(error.contains(QStringLiteral("off, request ya da require")), qPrintable(error));
+    ConnectValues missing;
+    missing.caFile = QStringLiteral("yok.pem");
+    QVERIFY(!ConnectWriter(old.path()).write(missing, &error));
+    QVERIFY2(error.contains(QStringLiteral("CA dosyası bulunamadı")), qPrintable(error));
+    QFile ca(QDir(old.path()).filePath(QStringLiteral("sirket-ca.pem")));
+    QVERIFY(ca.open(QIODevice::WriteOnly));
+    ca.close();
+    ConnectValues given;
+    given.encryption = QStringLiteral("Require");
+    given.caFile = QStringLiteral("sirket-ca.pem");
+    QVERIFY2(ConnectWriter(old.path()).write(given, &error), qPrintable(error));
+    const TProperties props(old.path());
+    QCOMPARE(props.encryption(), QStringLiteral("require"));
+    QCOMPARE(props.caFile(), QDir(old.path()).absoluteFilePath(QStringLiteral("sirket-ca.pem")));
+    QVERIFY(ConnectWriter(old.path()).describe().contains(
+        QStringLiteral("[Connect] CAFile=sirket-ca.pem")));
 }
 
 void TestConfig::updateServerSettings()

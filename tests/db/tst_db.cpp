@@ -6,6 +6,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "platform/db/likepattern.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +65,8 @@ private slots:
     void transactionsBeginUnlessOpen();
     void commitWithoutTransactionIsAnError();
     void hostCallInsideTransactionRollsBack();
+    void refusedTransactionEndLeavesKnownState_data();
+    void refusedTransactionEndLeavesKnownState();
 
     void timeout_data();
     void timeout();
@@ -71,6 +74,8 @@ private slots:
     void closedConnection();
     void reopenAndTwoConnections();
     void moreThanOneStatementIsRefused();
+    void likePatterns_data();
+    void likePatterns();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -409,6 +414,68 @@ void tst_Db::hostCallInsideTransactionRollsBack()
     QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 0);
 }
 
+void tst_Db::refusedTransactionEndLeavesKnownState_data()
+{
+    QTest::addColumn<bool>("commit");      // end with commit() (else rollback())
+    QTest::addColumn<int>("refusedCommits");
+    QTest::addColumn<int>("refusedRollbacks");
+    QTest::addColumn<bool>("reopened");    // the connection had to be closed and opened again
+
+    QTest::newRow("rollback refused") << false << 0 << 1 << true;
+    QTest::newRow("commit refused, rolled back") << true << 1 << 0 << false;
+    QTest::newRow("commit and its rollback refused") << true << 1 << 1 << true;
+}
+
+void tst_Db::refusedTransactionEndLeavesKnownState()
+{
+    QFETCH(bool, commit);
+    QFETCH(int, refusedCommits);
+    QFETCH(int, refusedRollbacks);
+    QFETCH(bool, reopened);
+
+    const QString count = QStringLiteral("SELECT count(*) FROM hareket");
+    // A temporary table lives as long as the link: it tells a reopened connection.
+    m_connection->execute(QStringLiteral("CREATE TEMP TABLE iz (x INTEGER)"));
+    m_connection->beginTransaction();
+    m_connection->execute(QStringLiteral("INSERT INTO hareket (cari_kod, borc) VALUES ('T', 1)"));
+    m_connection->failTransactionEndsForTesting(refusedCommits, refusedRollbacks);
+    if (commit) {
+        const DbError error = errorOf([&] { m_connection->commit(); });
+        QVERIFY2(error.text().startsWith(QStringLiteral("Değişiklikler kaydedilemedi, işlem "
+                                                         "geri alındı")),
+                 qPrintable(error.text()));
+        QCOMPARE(error.kind(), DbError::Kind::General); // it opened again
+    } else {
+        // Never throws, even when the engine refuses.
+        QCOMPARE(m_connection->rollback(), false);
+    }
+
+    // Rolled back, or closed and opened again: open, no transaction, the row not saved, and
+    // no lock left behind for the next writer.
+    QVERIFY(m_connection->isOpen());
+    QVERIFY(!m_connection->inTransaction());
+    QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 3);
+    QCOMPARE(m_connection
+                 ->query(QStringLiteral("SELECT count(*) FROM sqlite_temp_master "
+                                        "WHERE name = 'iz'"))
+                 .value(0, 0)
+                 .toInt(),
+             reopened ? 0 : 1);
+    Connection other(embeddedSettings(m_file));
+    other.setDefaultTimeout(1);
+    other.open();
+    other.beginTransaction();
+    other.execute(QStringLiteral("INSERT INTO hareket (cari_kod, borc) VALUES ('U', 2)"));
+    other.commit();
+    QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 4);
+
+    // The connection goes on as before.
+    m_connection->beginTransaction();
+    m_connection->execute(QStringLiteral("INSERT INTO hareket (cari_kod, borc) VALUES ('V', 3)"));
+    m_connection->commit();
+    QCOMPARE(m_connection->query(count).value(0, 0).toInt(), 5);
+}
+
 void tst_Db::timeout_data()
 {
     QTest::addColumn<QString>("sql");
@@ -482,6 +549,43 @@ void tst_Db::moreThanOneStatementIsRefused()
     QCOMPARE(error.kind(), DbError::Kind::Unsupported);
     QCOMPARE(
         m_connection->query(QStringLiteral("SELECT count(*) FROM hareket")).value(0, 0).toInt(), 3);
+}
+
+void tst_Db::likePatterns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("contains"); // value LIKE likeContainsPattern(text) ESCAPE '\'
+    QTest::addColumn<bool>("startsWith"); // value LIKE the bracketed prefix, as the server reads it
+
+    QTest::newRow("plain") << "03" << "0301" << true << true;
+    QTest::newRow("inside") << "30" << "0301" << true << false;
+    QTest::newRow("underscore is no wildcard") << "0_3" << "0.301" << false << false;
+    QTest::newRow("underscore matches itself") << "0_3" << "0_301" << true << true;
+    QTest::newRow("percent matches itself") << "5%" << "5%X" << true << true;
+    QTest::newRow("percent is no wildcard") << "5%" << "5AX" << false << false;
+    QTest::newRow("bracket matches itself") << "[A]" << "[A]1" << true << true;
+    QTest::newRow("bracket is no class") << "[A]" << "A1" << false << false;
+    QTest::newRow("backslash matches itself") << "a\\b" << "a\\bc" << true << true;
+}
+
+void tst_Db::likePatterns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(bool, contains);
+    QFETCH(bool, startsWith);
+    const auto like = [&](const QString &sql, const QString &pattern) {
+        return m_connection->query(sql, {{"V", value}, {"P", pattern}}).value(0, 0).toInt() == 1;
+    };
+    QCOMPARE(like(QStringLiteral("SELECT CASE WHEN :V LIKE :P ESCAPE '\\' THEN 1 ELSE 0 END"),
+                  db::likeContainsPattern(text)),
+             contains);
+    // The stand-in's procedures read the server's bracketed pattern through tsql_like_pattern.
+    QCOMPARE(like(QStringLiteral("SELECT CASE WHEN :V LIKE tsql_like_pattern(:P) ESCAPE '\\' "
+                                 "THEN 1 ELSE 0 END"),
+                  db::likeStartsWithBracketed(text)),
+             startsWith);
 }
 
 QTEST_GUILESS_MAIN(tst_Db)

@@ -97,6 +97,9 @@ private slots:
     void valuesCannotAddKeys_data();
     void valuesCannotAddKeys();
     void loginTimeoutOption();
+    void caFileNamesAConfigurationSection_data();
+    void caFileNamesAConfigurationSection();
+    void driverReadsTheCaFileSection();
 
     void lostConnectionText_data();
     void lostConnectionText();
@@ -122,29 +125,58 @@ void tst_DbOdbc::connectionString_data()
         << sqlServer("sql.bayi.example", 1433, "B2BSIPARIS", "b2buser", "Gizli;1",
                      "K42.t2.v3.1.0.57")
         << "DRIVER={FreeTDS};SERVER={sql.bayi.example};PORT={1433};DATABASE={B2BSIPARIS};"
-           "UID={b2buser};PWD={Gizli;1};APP={K42.t2.v3.1.0.57};ClientCharset=UTF-8;TDS_Version=7.4";
+           "UID={b2buser};PWD={Gizli;1};APP={K42.t2.v3.1.0.57};ClientCharset=UTF-8;TDS_Version=7.4;"
+           "Encryption=request";
     QTest::newRow("dbSirket, server with an instance name")
         << sqlServer("10.0.0.5\\SQLEXPRESS", 1500, "B2B", "u", "p", "P7.t1.v1.0.0.1")
         << "DRIVER={FreeTDS};SERVER={10.0.0.5\\SQLEXPRESS};PORT={1500};DATABASE={B2B};UID={u};"
-           "PWD={p};APP={P7.t1.v1.0.0.1};ClientCharset=UTF-8;TDS_Version=7.4";
+           "PWD={p};APP={P7.t1.v1.0.0.1};ClientCharset=UTF-8;TDS_Version=7.4;"
+           "Encryption=request";
     QTest::newRow("dbNetsis, port carried by the host, application B2B")
         << sqlServer("erp.example,1444", 0, "NETSIS2024", "netsis", "n}s", "B2B")
         << "DRIVER={FreeTDS};SERVER={erp.example};PORT={1444};DATABASE={NETSIS2024};"
-           "UID={netsis};PWD={n}}s};APP={B2B};ClientCharset=UTF-8;TDS_Version=7.4";
+           "UID={netsis};PWD={n}}s};APP={B2B};ClientCharset=UTF-8;TDS_Version=7.4;"
+           "Encryption=request";
     QTest::newRow("dbNetsis, no port at all")
         << sqlServer("erp.example", 0, "NETSIS2024", "netsis", "", "B2B")
         << "DRIVER={FreeTDS};SERVER={erp.example};DATABASE={NETSIS2024};UID={netsis};PWD={};"
-           "APP={B2B};ClientCharset=UTF-8;TDS_Version=7.4";
+           "APP={B2B};ClientCharset=UTF-8;TDS_Version=7.4;"
+           "Encryption=request";
     QTest::newRow("native driver takes host,port")
         << sqlServer("sql.bayi.example", 1433, "B2B", "u", "p", "B2B",
                      "ODBC Driver 18 for SQL Server")
         << "DRIVER={ODBC Driver 18 for SQL Server};SERVER={sql.bayi.example,1433};DATABASE={B2B};"
            "UID={u};PWD={p};APP={B2B}";
+    ConnectionSettings required = sqlServer("h", 1433, "d", "u", "p", "a");
+    required.encryption = "require";
+    QTest::newRow("encryption required")
+        << required
+        << "DRIVER={FreeTDS};SERVER={h};PORT={1433};DATABASE={d};UID={u};PWD={p};APP={a};"
+           "ClientCharset=UTF-8;TDS_Version=7.4;Encryption=require";
+    ConnectionSettings off = required;
+    off.encryption = " OFF ";
+    QTest::newRow("encryption off")
+        << off
+        << "DRIVER={FreeTDS};SERVER={h};PORT={1433};DATABASE={d};UID={u};PWD={p};APP={a};"
+           "ClientCharset=UTF-8;TDS_Version=7.4;Encryption=off";
+    ConnectionSettings unknown = required;
+    unknown.encryption = "reqiure";
+    QTest::newRow("a level it does not know is required")
+        << unknown
+        << "DRIVER={FreeTDS};SERVER={h};PORT={1433};DATABASE={d};UID={u};PWD={p};APP={a};"
+           "ClientCharset=UTF-8;TDS_Version=7.4;Encryption=require";
+    ConnectionSettings native = sqlServer("h", 1433, "d", "u", "p", "a", "SQL Server");
+    native.encryption = "require";
+    native.caFile = "/etc/ssl/ca.pem"; // the native driver checks against the system store
+    QTest::newRow("native driver, encryption required")
+        << native << "DRIVER={SQL Server};SERVER={h,1433};DATABASE={d};UID={u};PWD={p};APP={a};"
+                     "Encrypt=yes";
 #ifndef Q_OS_WIN
     QTest::newRow("default driver on this platform")
         << sqlServer("h", 1433, "d", "u", "p", "a", QString())
         << "DRIVER={FreeTDS};SERVER={h};PORT={1433};DATABASE={d};UID={u};PWD={p};APP={a};"
-           "ClientCharset=UTF-8;TDS_Version=7.4";
+           "ClientCharset=UTF-8;TDS_Version=7.4;"
+           "Encryption=request";
 #endif
 }
 
@@ -173,7 +205,7 @@ void tst_DbOdbc::valuesCannotAddKeys()
     for (const auto &pair : pairs)
         keys.append(pair.first);
     QCOMPARE(keys, QStringList({"DRIVER", "SERVER", "PORT", "DATABASE", "UID", "PWD", "APP",
-                                "ClientCharset", "TDS_Version"}));
+                                "ClientCharset", "TDS_Version", "Encryption"}));
     const QHash<QString, QString> expected = {{"SERVER", value.trimmed()}, // the host is trimmed
                                               {"DATABASE", value},
                                               {"UID", value},
@@ -183,6 +215,84 @@ void tst_DbOdbc::valuesCannotAddKeys()
         if (expected.contains(pair.first))
             QCOMPARE(pair.second, expected.value(pair.first));
     }
+}
+
+void tst_DbOdbc::caFileNamesAConfigurationSection_data()
+{
+    QTest::addColumn<ConnectionSettings>("settings");
+    QTest::addColumn<QStringList>("lines"); // of the section, after its header
+
+    ConnectionSettings plain = sqlServer("sql.bayi.example", 1433, "B2B", "u", "p", "a");
+    plain.caFile = "/etc/orvendo/sirket-ca.pem";
+    QTest::newRow("server and port, request by default")
+        << plain
+        << QStringList{"\thost = sql.bayi.example", "\tport = 1433", "\ttds version = 7.4",
+                       "\tencryption = request", "\tca file = /etc/orvendo/sirket-ca.pem",
+                       "\tcheck certificate hostname = yes"};
+    ConnectionSettings instance = sqlServer("SRV01\\SQLEXPRESS", 0, "B2B", "u", "p", "a");
+    instance.caFile = "ca.pem";
+    instance.encryption = "require";
+    QTest::newRow("named instance, required")
+        << instance
+        << QStringList{"\thost = SRV01", "\tinstance = SQLEXPRESS", "\ttds version = 7.4",
+                       "\tencryption = require", "\tca file = ca.pem",
+                       "\tcheck certificate hostname = yes"};
+}
+
+void tst_DbOdbc::caFileNamesAConfigurationSection()
+{
+    QFETCH(ConnectionSettings, settings);
+    QFETCH(QStringList, lines);
+    // FreeTDS reads a CA file only from its configuration file: the connection string names a
+    // section of it, which carries the server, the encryption and the CA file.
+    const db::FreeTdsSection section = db::freeTdsSection(settings);
+    QVERIFY(section.name.startsWith(QStringLiteral("orvendo-")));
+    QCOMPARE(section.text, u'[' + section.name + QStringLiteral("]\n") + lines.join(u'\n') + u'\n');
+    const auto pairs = parseConnectionString(db::odbcConnectionString(settings));
+    QStringList keys;
+    for (const auto &pair : pairs)
+        keys.append(pair.first);
+    QCOMPARE(keys, QStringList({"DRIVER", "SERVERNAME", "DATABASE", "UID", "PWD", "APP",
+                                "ClientCharset", "TDS_Version", "Encryption"}));
+    QCOMPARE(pairs.at(1).second, section.name);
+    QCOMPARE(pairs.last().second, db::encryptionLevel(settings.encryption));
+
+    // Another server or CA file is another section; a value the file cannot hold is refused.
+    ConnectionSettings other = settings;
+    other.caFile += QStringLiteral("2");
+    QVERIFY(db::freeTdsSection(other).name != section.name);
+    other.caFile = QStringLiteral("ca.pem\n[global]");
+    bool refused = false;
+    try {
+        db::freeTdsSection(other);
+    } catch (const DbError &) {
+        refused = true;
+    }
+    QVERIFY(refused);
+    other.caFile.clear();
+    QVERIFY(db::freeTdsSection(other).name.isEmpty());
+}
+
+void tst_DbOdbc::driverReadsTheCaFileSection()
+{
+    if (!freeTdsAvailable())
+        QSKIP("QODBC with the FreeTDS driver is not installed");
+    // A listener that never answers: the driver, told of the server only through the section
+    // the data layer wrote for it, must knock on this port.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    ConnectionSettings settings = sqlServer("127.0.0.1", silent.serverPort(), "B2B", "u", "p", "a");
+    settings.encryption = QStringLiteral("require");
+    settings.caFile = QStringLiteral("/nonexistent/ca.pem");
+    settings.connectTimeoutSeconds = 1;
+    db::Connection connection(settings, QStringLiteral("dbSirket"));
+    try {
+        connection.open();
+        QFAIL("opened");
+    } catch (const DbError &) {
+    }
+    QVERIFY(silent.waitForNewConnection(1000));
+    QVERIFY(!connection.isOpen());
 }
 
 void tst_DbOdbc::loginTimeoutOption()
@@ -385,8 +495,9 @@ void tst_DbOdbc::driverSaysServerUnreachable()
     const int port = probe.serverPort();
     probe.close();
 
-    db::Connection connection(sqlServer("127.0.0.1", port, "B2B", "u", "p", "K42.t2.v1.0.0.1"),
-                              QStringLiteral("dbSirket"));
+    db::Connection connection(
+        sqlServer("127.0.0.1", port, "B2B", "u", "Çok-Gizli-42", "K42.t2.v1.0.0.1"),
+        QStringLiteral("dbSirket"));
     try {
         connection.open();
         QFAIL("opened");
@@ -395,6 +506,7 @@ void tst_DbOdbc::driverSaysServerUnreachable()
         QVERIFY2(error.text().contains(QLatin1String("[FreeTDS][SQL Server]Unable to connect")),
                  qPrintable(error.text()));
         QVERIFY(db::isLostConnectionText(error.text()));
+        QVERIFY(!error.text().contains(QStringLiteral("Çok-Gizli-42")));
     }
     QVERIFY(!connection.isOpen());
 }

@@ -112,7 +112,7 @@ void TestDemo::shellListsEveryTableAndView()
     const QString count =
         shell(file, order ? QStringLiteral("SELECT COUNT(*) FROM VW_LISTE;")
                           : QStringLiteral("SELECT COUNT(*) FROM VW_CARIBAKIYE;"));
-    QCOMPARE(count.trimmed().toInt(), order ? 600 : m_summary.accounts);
+    QCOMPARE(count.trimmed().toInt(), order ? m_summary.products : m_summary.accounts);
 }
 
 void TestDemo::loginsAreStoredAsDigests()
@@ -153,7 +153,9 @@ void TestDemo::catalogueIsComplete()
     const auto count = [&](const QString &sql) {
         return db.query(sql).value(0, 0).toInt();
     };
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")), 600);
+    // The catalogue and the two products whose codes differ only by '_'.
+    QCOMPARE(m_summary.products, 602);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit")), m_summary.products);
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tb_stoksabit WHERE ARAMA_METNI = ''")), 0);
     QVERIFY(count(QStringLiteral(
                 "SELECT COUNT(DISTINCT MUADILID) FROM tb_stoksabit WHERE MUADILID <> 0")) > 10);

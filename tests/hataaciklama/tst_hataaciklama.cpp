@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/recordingpresenter.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
 #include "support/hataaciklama.h"
@@ -41,6 +42,8 @@ private slots:
     void onlyFailedTransfers_data();
     void onlyFailedTransfers();
     void failedUpdateKeepsWindow();
+    void orderChangedMeanwhileIsNotRevived_data();
+    void orderChangedMeanwhileIsNotRevived();
 
 private:
     // Runs SQL on the order database file beside the data layer (set-up only).
@@ -205,6 +208,39 @@ void TestHataAciklama::failedUpdateKeepsWindow()
     QVERIFY(TfrmHataAciklama::HataGoster(rows, 1, *m_connection));
     QVERIFY(stayedOpen);
     QCOMPARE(errors.size(), 1);
+}
+
+void TestHataAciklama::orderChangedMeanwhileIsNotRevived_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("state"); // afterwards; empty: the order is gone
+    QTest::newRow("transferred") << "UPDATE TB_SIPARIS SET ONAYLANMIS = 'E' WHERE SIPARIS_NO = 1001"
+                                 << "E";
+    QTest::newRow("deleted") << "UPDATE TB_SIPARIS SET ONAYLANMIS = 'S' WHERE SIPARIS_NO = 1001"
+                             << "S";
+    QTest::newRow("removed") << "DELETE FROM TB_SIPARIS WHERE SIPARIS_NO = 1001" << "";
+}
+
+void TestHataAciklama::orderChangedMeanwhileIsNotRevived()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, state);
+    // The list was read while the order stood failed; someone else changed it since.
+    const db::ResultSet rows = approvalRows();
+    setUp(change);
+    RecordingPresenter presenter;
+    whenModalOpens([](QWidget *window) {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnTekrarDene")),
+                          Qt::LeftButton);
+    });
+    QVERIFY(TfrmHataAciklama::HataGoster(rows, 0, *m_connection));
+    if (state.isEmpty())
+        QCOMPARE(approvalRows().rowCount(), rows.rowCount() - 1);
+    else
+        QCOMPARE(this->state(1001), state);
+    QCOMPARE(presenter.messages(),
+             QList<RecordingPresenter::Message>({{TfrmHataAciklama::degismisMesaji, 1}}));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 int main(int argc, char *argv[])

@@ -8,10 +8,12 @@
 #include "../errorcapture/whenmodalopens.h"
 
 #include "core/login/frmgirisekrani.h"
+#include "core/common/inifiles.h"
 #include "core/login/girisayarlari.h"
 #include "core/login/kullanicigiristest.h"
 #include "core/login/runlogin.h"
 #include "core/login/terminalkimlik.h"
+#include "core/login/uzaktanyardim.h"
 #include "platform/db/dberror.h"
 #include "platform/db/embeddedhost.h"
 #include "platform/ui/preloader.h"
@@ -21,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -96,11 +100,16 @@ private slots:
     void customerLoginFillsTheSession();
     void representativeLoginFillsTheSession();
     void representativeRestrictionIsQuotedSql();
+    void refusedRepresentativeGetsNoErpLogin_data();
+    void refusedRepresentativeGetsNoErpLogin();
     void wrongPasswordKeepsTheUserCode();
     void cancelStillWritesTheChecks();
     void rememberedPasswordRoundTrip();
     void oldPasswordMovesToTheStore();
     void withoutStoreOnlyTheUserCodeIsRemembered();
+    void failedLoginIsNotRemembered();
+    void remoteSupportOnlyFromTheProgramFolder();
+    void oldPasswordThatStaysInTheFileIsNotUsed();
     void customerModeHidesLocalButUsesIt();
     void initialPasswordThroughRunLogin();
     void enterMovesTheFocus();
@@ -419,6 +428,34 @@ void TestLogin::customerLoginFillsTheSession()
     QVERIFY(!window->IlkSifre());
 }
 
+void TestLogin::refusedRepresentativeGetsNoErpLogin_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("setUp"); // SQL run first; empty: none
+    QTest::addColumn<int>("sonuc");
+    QTest::newRow("wrong password") << "yanlis" << QString() << 7;
+    QTest::newRow("login switched off")
+        << "plasiyer" << "UPDATE tb_plasiyer SET GIRIS_AKTIF = 0 WHERE plasiyer_giris_kodu = 'PLS01'"
+        << 6;
+}
+
+void TestLogin::refusedRepresentativeGetsNoErpLogin()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, setUp);
+    QFETCH(int, sonuc);
+    RecordingPresenter presenter;
+    auto window = openWindow(0, 1);
+    if (!setUp.isEmpty())
+        m_fixture->db().execute(setUp);
+    login(*window, QStringLiteral("PLS01"), password);
+    QCOMPARE(window->sonSonuc(), sonuc);
+    QVERIFY(!m_fixture->session().SessionOpen);
+    // The answer of a refused login carries no ERP user or password.
+    QCOMPARE(m_fixture->user().TicarisetUser, QString());
+    QCOMPARE(m_fixture->user().TicarisetPassword, QString());
+}
+
 void TestLogin::representativeLoginFillsTheSession()
 {
     bool loaded = false;
@@ -515,9 +552,11 @@ void TestLogin::cancelStillWritesTheChecks()
     QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("local")), "-1");
     QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("PassChk")), "-1");
     QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("Pass")), "");
-    QCOMPARE(store.secrets().values(), QStringList{QStringLiteral("gizli")});
+    // No login, so no password to remember.
+    QVERIFY(store.secrets().isEmpty());
 
     // Unticked, the window close box: both written "0", the store emptied.
+    store.write(GirisAyarlari(m_fixture->iniFile()).sifreAnahtari(), QStringLiteral("eski"));
     window = openWindow(0, 1, &store);
     child<QCheckBox>(window.get(), "chkSifre")->setChecked(false);
     child<QCheckBox>(window.get(), "chkLocal")->setChecked(false);
@@ -593,6 +632,80 @@ void TestLogin::withoutStoreOnlyTheUserCodeIsRemembered()
     QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciKodu")->text(), "120.34.001");
     QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciSifre")->text(), QString());
     QVERIFY(child<QCheckBox>(window.get(), "chkSifre")->isChecked());
+}
+
+void TestLogin::failedLoginIsNotRemembered()
+{
+    MemoryCredentialStore store;
+    const GirisAyarlari ayarlar(m_fixture->iniFile());
+    const QString key = ayarlar.sifreAnahtari();
+    ayarlar.setPassChk(true);
+    store.write(key, QStringLiteral("bayi1"));
+    RecordingPresenter presenter;
+    auto window = openWindow(1, 1, &store);
+    QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciSifre")->text(), "bayi1");
+    QVERIFY(child<QCheckBox>(window.get(), "chkSifre")->isChecked());
+    // A mistyped password, then "Vazgeç": the remembered one stays as it was.
+    login(*window, QStringLiteral("120.34.001"), QStringLiteral("yanlis"));
+    QCOMPARE(window->sonSonuc(), 7);
+    QTest::mouseClick(child<QPushButton>(window.get(), "btnVazgec"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(store.secrets().value(key), QStringLiteral("bayi1"));
+
+    // A successful login replaces it.
+    store.write(key, QStringLiteral("eski"));
+    window = openWindow(1, 1, &store);
+    login(*window, QStringLiteral("120.34.001"), QStringLiteral("bayi1"));
+    QVERIFY(m_fixture->session().SessionOpen);
+    QCOMPARE(store.secrets().value(key), QStringLiteral("bayi1"));
+}
+
+void TestLogin::remoteSupportOnlyFromTheProgramFolder()
+{
+    // A program of the support tool's name on the path is never started.
+    QTemporaryDir program;
+    QTemporaryDir elsewhere;
+    const auto tool = [](const QString &folder) {
+        QFile file(QDir(folder).filePath(uzaktanYardimProgrami()));
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("#!/bin/sh\nexit 0\n");
+        file.close();
+        return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    QVERIFY(tool(elsewhere.path()));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(elsewhere.path()) + ':' + path);
+    setProgramDirectory(program.path());
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        setProgramDirectory(QString());
+    });
+    QVERIFY(!uzaktanYardimBaslat());
+    QVERIFY(tool(program.path()));
+    QVERIFY(uzaktanYardimBaslat());
+}
+
+void TestLogin::oldPasswordThatStaysInTheFileIsNotUsed()
+{
+    IniYaz(m_fixture->iniFile(), QStringLiteral("Giris"), QStringLiteral("PassChk"),
+           QStringLiteral("-1"));
+    IniYaz(m_fixture->iniFile(), QStringLiteral("Giris"), QStringLiteral("Pass"),
+           Kodla(QStringLiteral("bayi1")));
+    // The file cannot be written (another program holds its lock): the password stays in it.
+    const QString lock = m_fixture->iniFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(lock));
+    setIniLockWait(50);
+    const auto restore = qScopeGuard([&] {
+        QDir().rmdir(lock);
+        setIniLockWait(10000);
+    });
+    MemoryCredentialStore store;
+    auto window = openWindow(1, 1, &store);
+    QCOMPARE(child<QLineEdit>(window.get(), "edtKullaniciSifre")->text(), QString());
+    QVERIFY(store.secrets().isEmpty());
+    QCOMPARE(m_fixture->ini(QStringLiteral("Giris"), QStringLiteral("Pass")),
+             Kodla(QStringLiteral("bayi1")));
 }
 
 void TestLogin::customerModeHidesLocalButUsesIt()

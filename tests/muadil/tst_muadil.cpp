@@ -298,7 +298,7 @@ void tst_Muadil::viewFromSearchGrid()
     QCOMPARE(g.bakiyeBasliklari.at(1), u("İzmir"));
     QCOMPARE(g.bakiyeBasliklari.at(2), u("Bakiye 2"));
     QVERIFY(g.koliAdet);
-    QVERIFY(!g.stokHareket);
+    QVERIFY(g.stokHareketleri.isEmpty());
     QVERIFY(g.durumIsaretleri);
 
     show("grdAramaViewKoliAdet", false);
@@ -336,7 +336,8 @@ void tst_Muadil::addButton_data()
     QTest::newRow("3 of minimum 2 refused") << "3" << 2.0 << false << false << 0.0 << kati;
     QTest::newRow("7 of minimum 5 refused") << "7" << 5.0 << true << false << 0.0 << kati;
     QTest::newRow("4 of minimum 2, dealer") << "4" << 2.0 << false << false << 4.0 << "";
-    QTest::newRow("2,5 rounds up to 3") << "2,5" << 3.0 << false << false << 2.5 << "";
+    QTest::newRow("2,5 of minimum 3 refused") << "2,5" << 3.0 << false << false << 0.0 << kati;
+    QTest::newRow("6 of minimum 3") << "6" << 3.0 << false << false << 6.0 << "";
     QTest::newRow("representative") << "2" << 1.0 << true << false << 2.0 << "";
     QTest::newRow("already in the basket: a line more") << "5" << 1.0 << false << true << 5.0 << "";
 }

@@ -1,15 +1,19 @@
 #include "core/common/globalnew.h"
+#include "core/login/girisresmi.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
 #include <thread>
 
 // A tiny HTTP server on 127.0.0.1 in a thread of its own (the checks block the test's thread):
-// "/ok" answers 200, "/moved" 302 to "/ok", "/missing" 404, anything else 500.
+// "/ok" answers 200, "/moved" 302 to "/ok", "/missing" 404, "/big" and "/stream" 200 with two
+// megabytes (size declared, or not), anything else 500.
 class LocalHttpServer
 {
 public:
@@ -70,9 +74,23 @@ private:
         } else if (path == "/missing") {
             status = "404 Not Found";
         }
-        const QByteArray body(4096, 'x'); // more than the check needs to read
-        socket->write("HTTP/1.1 " + status + "\r\n" + extra + "Content-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        QByteArray body(4096, 'x'); // more than the check needs to read
+        bool declared = true;
+        if (path == "/big" || path == "/stream") {
+            // Two megabytes, with their size declared or just sent until the connection ends.
+            status = "200 OK";
+            body = QByteArray(2 * 1024 * 1024, 'y');
+            declared = path == "/big";
+        }
+        socket->write("HTTP/1.1 " + status + "\r\n" + extra
+                      + (declared ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n"
+                                  : QByteArray())
+                      + "Connection: close\r\n\r\n");
+        for (qsizetype at = 0; at < body.size() && socket->state() == QAbstractSocket::ConnectedState;
+             at += 65536) {
+            socket->write(body.mid(at, 65536));
+            socket->waitForBytesWritten(2000);
+        }
         socket->waitForBytesWritten(2000);
         socket->disconnectFromHost();
         if (socket->state() != QAbstractSocket::UnconnectedState)
@@ -110,6 +128,10 @@ private slots:
     void portOpen();
     void portClosed_data();
     void portClosed();
+    void downloadIsCapped_data();
+    void downloadIsCapped();
+    void httpsIsNeverRedirectedToHttp_data();
+    void httpsIsNeverRedirectedToHttp();
 };
 
 void TestNetCheck::initTestCase()
@@ -196,6 +218,52 @@ void TestNetCheck::portClosed()
     QFETCH(QString, host);
     QFETCH(int, port);
     QVERIFY(!PortAcikMi(host, port));
+}
+
+void TestNetCheck::downloadIsCapped_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a picture") << "/ok" << true;
+    QTest::newRow("redirected") << "/moved" << true;
+    QTest::newRow("two megabytes, size declared") << "/big" << false;
+    QTest::newRow("two megabytes, size not declared") << "/stream" << false;
+    QTest::newRow("not found") << "/missing" << false;
+}
+
+void TestNetCheck::downloadIsCapped()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, written);
+    LocalHttpServer server;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Giris.jpg"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("eski");
+    old.close();
+    QCOMPARE(dosyaIndir(QStringLiteral("http://127.0.0.1:%1%2").arg(server.port()).arg(path),
+                        file),
+             written);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    // A refused download leaves the older picture as it was.
+    QCOMPARE(old.readAll(), written ? QByteArray(4096, 'x') : QByteArray("eski"));
+}
+
+void TestNetCheck::httpsIsNeverRedirectedToHttp_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("protocols");
+    QTest::newRow("https") << "https://www.kestrava.example/zelkor/giris.jpg" << "https";
+    QTest::newRow("HTTPS in capitals") << " HTTPS://www.kestrava.example/a.jpg" << "https";
+    QTest::newRow("http may go to https") << "http://www.kestrava.example/a.jpg" << "http,https";
+}
+
+void TestNetCheck::httpsIsNeverRedirectedToHttp()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, protocols);
+    QCOMPARE(yonlendirmeProtokolleri(address), protocols);
 }
 
 QTEST_GUILESS_MAIN(TestNetCheck)

@@ -4,8 +4,10 @@
 
 #include "../errorcapture/whenmodalopens.h"
 #include "../login/loginfixture.h"
+#include "../login/memorycredentialstore.h"
 
 #include "core/login/frmuserpasswordchange.h"
+#include "core/login/girisayarlari.h"
 #include "core/login/runlogin.h"
 #include "core/login/sifredegistir.h"
 #include "platform/ui/recordingpresenter.h"
@@ -41,6 +43,7 @@ private slots:
     void terminalOutsideTheRangeIsRefused();
     void mandatoryChangeCannotBeSkipped();
     void voluntaryChangeCanBeCancelled();
+    void rememberedPasswordFollowsTheChange();
 
 private:
     void dealer(int terminal);
@@ -341,6 +344,35 @@ void TestPasswordChange::voluntaryChangeCanBeCancelled()
     });
     QVERIFY(runPasswordChange(m_fixture->session(), nullptr, true));
     QCOMPARE(m_fixture->dealerPassword(QStringLiteral("120.34.001"), 1), Md5Hex("yeni"));
+}
+
+void TestPasswordChange::rememberedPasswordFollowsTheChange()
+{
+    dealer(1);
+    MemoryCredentialStore store;
+    const GirisAyarlari ayarlar(m_fixture->session().Properties->iniFile());
+    ayarlar.setPassChk(true);
+    store.write(ayarlar.sifreAnahtari(), QStringLiteral("bayi1"));
+    // Cancelled: the remembered password stays.
+    whenModalOpens([](QWidget *window) {
+        QTest::mouseClick(child<QPushButton>(window, "btnIptal"), Qt::LeftButton);
+    });
+    QVERIFY(!runPasswordChange(m_fixture->session(), nullptr, false, &store));
+    QCOMPARE(store.secrets().value(ayarlar.sifreAnahtari()), QStringLiteral("bayi1"));
+    // Changed: the next start fills in the new password, not the old one.
+    whenModalOpens([this](QWidget *window) {
+        type(window, QStringLiteral("bayi1"), QStringLiteral("yeni1"), QStringLiteral("yeni1"));
+    });
+    QVERIFY(runPasswordChange(m_fixture->session(), nullptr, false, &store));
+    QCOMPARE(store.secrets().value(ayarlar.sifreAnahtari()), QStringLiteral("yeni1"));
+
+    // Nothing remembered: nothing is written.
+    MemoryCredentialStore empty;
+    whenModalOpens([this](QWidget *window) {
+        type(window, QStringLiteral("yeni1"), QStringLiteral("yeni2"), QStringLiteral("yeni2"));
+    });
+    QVERIFY(runPasswordChange(m_fixture->session(), nullptr, false, &empty));
+    QVERIFY(empty.secrets().isEmpty());
 }
 
 QTEST_MAIN(TestPasswordChange)

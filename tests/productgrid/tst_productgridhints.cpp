@@ -9,8 +9,10 @@
 #include "platform/ui/grid/gridmodel.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
+#include "support/errorlog.h"
 #include "tests/fixtures/erpbaglantisi.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,7 @@ private slots:
     void hintKeptUntilNewResult();
     void supplierStockAndNoteHints_data();
     void supplierStockAndNoteHints();
+    void failingReadShowsNoHintAndLogsOnce();
 
     void buildVariant_data();
     void buildVariant();
@@ -201,6 +204,31 @@ void tst_ProductGridHints::supplierStockAndNoteHints()
     grid->setValue(0, s("STOKNOT"), 0);
     QCOMPARE(hint(*grid, 0, "grdAramaViewFabrikaStok"), QString());
     QCOMPARE(hint(*grid, 0, "grdAramaViewStokNot"), QString());
+}
+
+void tst_ProductGridHints::failingReadShowsNoHintAndLogsOnce()
+{
+    // Every read fails (the connection is gone): no hint, no exception through the grid's
+    // tooltip path, and one line in the program's log however many cells are hovered.
+    QFile log(ErrorLog::defaultFile());
+    const qint64 before = log.exists() ? log.size() : 0;
+    db::Connection gone(server::createDatabases(m_dir.path()));
+    auto grid = std::make_unique<GridModel>();
+    grid->setColumns(aramaKolonlari());
+    urunIpuclariniKur(*grid, gone, kullanici(true));
+    grid->setResultSet(urunler({s("P1"), s("P2"), s("P3")}));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(hint(*grid, row, "grdAramaViewStokDurumu"), QString());
+            QCOMPARE(hint(*grid, row, "grdAramaViewFabrikaStok"), QString());
+            QCOMPARE(hint(*grid, row, "grdAramaViewStokNot"), QString());
+        }
+    }
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.seek(before);
+    const QByteArray added = log.readAll();
+    QCOMPARE(added.count("ipucu okunamad"), 1);
+    QVERIFY(added.contains("DbError"));
 }
 
 void tst_ProductGridHints::buildVariant_data()

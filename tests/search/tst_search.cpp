@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,7 @@ private slots:
     void searchRight_data();
     void searchRight();
     void searchByCodeFindsTheProduct();
+    void longPasteIsCut();
     void searchBySupplierListsOnlyItsProducts();
     void blankStockStatusIsACriterion();
     void notFoundShowsTheMessage();
@@ -178,6 +180,10 @@ void tst_Search::parameters_data()
     ana.ana = kod(2, QStringLiteral("03"), QStringLiteral("Fren"));
     QTest::newRow("main category by prefix")
         << ana << false << "ANAGRUP" << QVariant(QStringLiteral("03%"));
+    AramaKriterleri isaretli;
+    isaretli.ana = kod(2, QStringLiteral("0_3%["), QStringLiteral("Fren"));
+    QTest::newRow("signs in the main category match themselves")
+        << isaretli << false << "ANAGRUP" << QVariant(QStringLiteral("0[_]3[%][[]%"));
     AramaKriterleri blankAna;
     blankAna.ana = kod(0, QString(), QString());
     QTest::newRow("main blank item") << blankAna << false << "ANAGRUP" << QVariant(QString());
@@ -461,6 +467,18 @@ void tst_Search::searchByCodeFindsTheProduct()
     QCOMPARE(page().model()->value(row, QStringLiteral("stok_adi")).toString(),
              product.value(0, 1).toString());
     QCOMPARE(m_oturum->window().currentPageName(), QStringLiteral("tabArama"));
+}
+
+void tst_Search::longPasteIsCut()
+{
+    // 30,000 pasted characters: the box keeps the first 100, upper case as typed text.
+    QLineEdit *box = edit(QStringLiteral("edtHizliArama"));
+    box->clear();
+    QApplication::clipboard()->setText(QString(30000, u'a'));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString(100, u'A'));
+    box->clear();
 }
 
 void tst_Search::searchBySupplierListsOnlyItsProducts()

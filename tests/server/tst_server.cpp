@@ -500,6 +500,9 @@ void TestServer::productSearchUsesTheIndex()
                  .contains(QStringLiteral("MATCH")));
     QCOMPARE(server::ftsMatchExpression(QStringLiteral("şafta")),
              QStringLiteral("\"SAF\" AND \"AFT\" AND \"FTA\""));
+    // Each trigram once, in the order met, over all words.
+    QCOMPARE(server::ftsMatchExpression(QStringLiteral("ababab abab")),
+             QStringLiteral("\"ABA\" AND \"BAB\""));
 
     auto connection = freshConnection(QStringLiteral("plan"));
     const db::ResultSet plan = connection->query(QStringLiteral(

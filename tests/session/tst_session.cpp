@@ -803,6 +803,18 @@ void TestSession::pickerQueryBindsTypedText()
     lookup.findChild<QLineEdit *>(QStringLiteral("edtFiltre"))->setText(QStringLiteral("%' or '"));
     lookup.Bul();
     QCOMPARE(lookup.secilen(), std::nullopt);
+    // '_', '%' and '[' are letters of the text, not wildcards: "120_34" is no "120.34".
+    for (const QString &typed : {QStringLiteral("120_34"), QStringLiteral("120%34"),
+                                 QStringLiteral("[1]20")}) {
+        lookup.findChild<QLineEdit *>(QStringLiteral("edtFiltre"))->setText(typed);
+        lookup.Bul();
+        QCOMPARE(lookup.secilen(), std::nullopt);
+    }
+    f.sql(QStringLiteral("UPDATE tb_carisabit SET CARI_ISIM = 'YÜZDE %50_[A] OTO' "
+                         "WHERE CARI_KOD = '120.34.005'"));
+    lookup.findChild<QLineEdit *>(QStringLiteral("edtFiltre"))->setText(QStringLiteral("%50_[a"));
+    lookup.Bul();
+    QCOMPARE(lookup.secilen(), std::optional<QString>(QStringLiteral("120.34.005")));
 }
 
 void TestSession::defaultDateRanges()

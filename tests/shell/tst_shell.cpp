@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -623,15 +624,23 @@ void TestShell::activeTimerRunsOnlyWhileActive()
 
 void TestShell::dimmingBehindModalWindows_data()
 {
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("translucent"); // the desktop draws translucent windows
     QTest::addColumn<bool>("dimming");
-    QTest::newRow("EKRAN_KARARTMA on") << true;
-    QTest::newRow("EKRAN_KARARTMA off") << false;
+    QTest::newRow("EKRAN_KARARTMA on") << true << true << true;
+    QTest::newRow("EKRAN_KARARTMA off") << false << true << false;
+    // An X11 desktop without a compositor would draw the window opaque black over everything.
+    QTest::newRow("EKRAN_KARARTMA on, no compositor") << true << false << false;
 }
 
 void TestShell::dimmingBehindModalWindows()
 {
+    QFETCH(bool, setting);
+    QFETCH(bool, translucent);
     QFETCH(bool, dimming);
-    m_window->properties().EkrarKarartma = dimming;
+    TFormArkaplan::setSaydamlikDenetimi([translucent] { return translucent; });
+    const auto restore = qScopeGuard([] { TFormArkaplan::setSaydamlikDenetimi({}); });
+    m_window->properties().EkrarKarartma = setting;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->installModalHooks();

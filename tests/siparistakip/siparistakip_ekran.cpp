@@ -1,7 +1,7 @@
 // Shows the approval list (waiting, locked and failed orders, the lock hint, the footer), the
-// lock window and the account's order lists on a demo database, and writes a screenshot of the
-// screen for each into FOLDER. Run under Xvfb: xvfb-run -a -s '-screen 0 1600x1000x24'
-// siparistakip_ekran FOLDER
+// alert of waiting orders, the lock window and the account's order lists on a demo database, and
+// writes a screenshot of the screen for each into FOLDER. Run under Xvfb:
+// xvfb-run -a -s '-screen 0 1600x1000x24' siparistakip_ekran FOLDER
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -112,6 +112,12 @@ int main(int argc, char **argv)
     kilitle.show();
     ekran(out + QStringLiteral("/siparis_kilitle.png"));
     kilitle.close();
+
+    // The alert of waiting orders, as it comes while the user is on another page.
+    window.showPage(QStringLiteral("tabArama"));
+    onay.chkMesaj()->setChecked(true);
+    onay.Yenile();
+    ekran(out + QStringLiteral("/siparis_uyari.png"));
 
     user.Plasiyermi = QStringLiteral("H");
     window.showPage(QStringLiteral("tab_onaylanmissiparistakibi"));

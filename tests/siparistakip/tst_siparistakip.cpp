@@ -17,17 +17,22 @@
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridfooter.h"
 #include "platform/ui/grid/gridmodel.h"
+#include "platform/ui/popupmessage.h"
 #include "platform/ui/recordingpresenter.h"
 #include "support/hataaciklama.h"
 #include "tests/errorcapture/whenmodalopens.h"
 #include "tests/fixtures/demooturumu.h"
+#include "tests/fixtures/kayitlises.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -48,6 +53,15 @@ QStringList sutun(const GridModel &model, const QString &field)
     for (int r = 0; r < model.rowCount(); ++r)
         values << model.value(r, field).toString();
     return values;
+}
+
+// The desktop alert on the screen, found as the user sees it.
+QWidget *ekrandakiUyari()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("PopupMessage") && widget->isVisible())
+            return widget;
+    return nullptr;
 }
 
 } // namespace
@@ -425,12 +439,13 @@ void tst_SiparisTakip::refreshAlerts()
     ofisKullanicisi();
     TfrmListeMain &window = m_oturum->window();
     TSiparisOnaySayfasi &onay = siparisOnaySayfasi(window);
-    int played = 0;
-    QStringList alerts;
-    onay.sesCal = [&played] { ++played; };
-    onay.popupMessage = [&alerts](const QString &text, const QString &count) {
-        alerts << text << count;
-    };
+    // The program's own alert and sound: the sound is heard through its interface.
+    auto *sound = new KayitliSes(&window);
+    const auto cleanUp = qScopeGuard([sound] {
+        if (TPopupMessage *alert = TPopupMessage::current())
+            alert->close();
+        delete sound;
+    });
     onay.chkSes()->setChecked(ses);
     onay.chkMesaj()->setChecked(mesaj);
     window.showPage(shownPage);
@@ -440,19 +455,31 @@ void tst_SiparisTakip::refreshAlerts()
     QMetaObject::invokeMethod(window.timer(QStringLiteral("tmrSiparisOnay")), "timeout",
                               Qt::DirectConnection);
     const GridModel &model = *onay.grid()->gridModel();
-    QCOMPARE(played, sounds);
+    QCOMPARE(sound->played, sounds);
+    QWidget *shown = ekrandakiUyari();
     if (!alert) {
-        QVERIFY(alerts.isEmpty());
+        QVERIFY(!shown);
         return;
     }
     // The last order of the list, and how many wait; the last row is the current one.
+    QVERIFY(shown);
     const int last = model.rowCount() - 1;
-    QCOMPARE(alerts, (QStringList{model.value(last, QStringLiteral("cari_kodu")).toString() + " "
-                                      + model.value(last, QStringLiteral("cari_isim")).toString(),
-                                  QString::number(model.rowCount())}));
-    QVERIFY(alerts.at(0).startsWith(bayi + " "));
-    QCOMPARE(alerts.at(1), QStringLiteral("5"));
+    const QString text = shown->findChild<QLabel *>(QStringLiteral("lblPopupMesaj"))->text();
+    QCOMPARE(text, model.value(last, QStringLiteral("cari_kodu")).toString() + " "
+                       + model.value(last, QStringLiteral("cari_isim")).toString());
+    QVERIFY(text.startsWith(bayi + " "));
+    QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("lblPopupBaslik"))->text(),
+             QStringLiteral("Uyari (5)"));
     QCOMPARE(onay.grid()->currentIndex().row(), last);
+
+    // A click on the message opens the approval list and closes the alert.
+    window.showPage(QStringLiteral("tabArama"));
+    QTest::mouseClick(shown->findChild<QLabel *>(QStringLiteral("lblPopupMesaj")),
+                      Qt::LeftButton);
+    QCOMPARE(window.currentPageName(), QStringLiteral("tabSatisDestek"));
+    QCOMPARE(window.pageControl(QStringLiteral("pgcSatisDestek"))->currentWidget(),
+             window.page(QStringLiteral("tabSiparisOnay")));
+    QTRY_VERIFY(!ekrandakiUyari());
 }
 
 void tst_SiparisTakip::timerSwallowsErrorsButYenileReports()

@@ -154,6 +154,8 @@ private slots:
     void cancelWritesNothing();
     void detailRowsExpanded();
     void failureIsShownAndLosesNothing();
+    void existingFileReplacedOnlyWhenConfirmed_data();
+    void existingFileReplacedOnlyWhenConfirmed();
     void longTextIsCutWithNotice();
     void fileNames_data();
     void fileNames();
@@ -187,15 +189,11 @@ void TestSpreadsheet::saveToExcelWritesTypedCells()
     AnsweringDialog dialog;
     RecordingPresenter presenter;
     dialog.answer = path(u"rapor.xls"_qs);
-    QFile old(path(u"rapor.xlsx"_qs)); // an older file of that name is replaced
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("eski");
-    old.close();
     m_grid->sortByColumn(m_grid->gridModel()->columnIndex(u"grdTutar"_qs), Qt::DescendingOrder);
 
     QVERIFY(SaveToExcel(m_grid.get()));
     QCOMPARE(dialog.asked, 1);
-    QCOMPARE(dialog.shownFilter, u"Excel  (*.xls)"_qs);
+    QCOMPARE(dialog.shownFilter, u"Excel (*.xlsx)"_qs);
     QVERIFY(!QFileInfo::exists(path(u"rapor.xls"_qs)));
     QVERIFY(presenter.messages().isEmpty());
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
@@ -342,6 +340,46 @@ void TestSpreadsheet::failureIsShownAndLosesNothing()
     QCOMPARE(
         QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList({u"dolu.xlsx"_qs}));
+}
+
+void TestSpreadsheet::existingFileReplacedOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("replace");
+    for (const QString &chosen : {u"rapor"_qs, u"rapor.xls"_qs, u"rapor.xlsx"_qs}) {
+        QTest::addRow("%s, no", qPrintable(chosen)) << chosen << false;
+        QTest::addRow("%s, yes", qPrintable(chosen)) << chosen << true;
+    }
+}
+
+void TestSpreadsheet::existingFileReplacedOnlyWhenConfirmed()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, replace);
+    QFile old(path(u"rapor.xlsx"_qs));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("eski");
+    old.close();
+    AnsweringDialog dialog;
+    dialog.answer = path(chosen);
+    RecordingPresenter presenter;
+    presenter.answer({replace});
+
+    // Whatever the name typed, the question names the file that would be written.
+    QCOMPARE(SaveToExcel(m_grid.get()), replace);
+    QCOMPARE(presenter.messages(),
+             QList<RecordingPresenter::Message>(
+                 {{QDir::toNativeSeparators(path(u"rapor.xlsx"_qs)) +
+                       u" zaten var.\nDeğiştirmek istiyor musunuz?"_qs,
+                   RecordingPresenter::question}}));
+    if (replace) {
+        QCOMPARE(readSheet(path(u"rapor.xlsx"_qs)).texts(0).first(), u"Stok Kodu"_qs);
+    } else {
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("eski"));
+    }
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({u"rapor.xlsx"_qs}));
 }
 
 void TestSpreadsheet::longTextIsCutWithNotice()

@@ -149,6 +149,15 @@ void tst_TsqlAdapter::rewrite_data()
     QTest::newRow("IN list and negative numbers")
         << "SELECT a FROM T WHERE stok_durum  IN ('1VAR','2KRT') AND(L_YEDEK9<>-1)"
         << "SELECT a FROM T WHERE stok_durum IN ('1VAR','2KRT') AND(L_YEDEK9<>-1)" << none;
+    QTest::newRow("the new key of an INSERT")
+        << "INSERT INTO [tb_robot] ([d_kelime], y_kelime) OUTPUT INSERTED.[inckeyno] "
+           "VALUES (:P1, :P2);"
+        << "INSERT INTO \"tb_robot\" (\"d_kelime\", y_kelime) VALUES (?1, ?2) RETURNING "
+           "\"inckeyno\""
+        << QStringList{"P1", "P2"};
+    QTest::newRow("two new values of an INSERT .. SELECT")
+        << "INSERT INTO T (a) OUTPUT INSERTED.id, INSERTED.b SELECT :A"
+        << "INSERT INTO T (a) SELECT ?1 RETURNING id, b" << QStringList{"A"};
 }
 
 void tst_TsqlAdapter::rewrite()
@@ -221,6 +230,10 @@ void tst_TsqlAdapter::unsupported_data()
                                     << "EXEC";
     QTest::newRow("OUTPUT argument in text") << "EXEC ap_Sepet :A, :B OUTPUT"
                                              << "OUTPUT";
+    QTest::newRow("OUTPUT of an UPDATE") << "UPDATE T SET a = 1 OUTPUT DELETED.a"
+                                         << "OUTPUT";
+    QTest::newRow("OUTPUT .. INTO") << "INSERT INTO T (a) OUTPUT INSERTED.id INTO @t VALUES (1)"
+                                    << "OUTPUT .. INTO";
     QTest::newRow("EXEC with parentheses") << "EXEC ap_X(:A)"
                                            << "(";
     QTest::newRow("EXEC with an expression") << "EXEC ap_X :A + 1"

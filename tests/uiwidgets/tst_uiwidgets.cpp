@@ -1,8 +1,15 @@
+#include "platform/db/connection.h"
+#include "platform/db/dberror.h"
 #include "platform/db/resultset.h"
 #include "platform/ui/baseform.h"
 #include "platform/ui/combos.h"
+#include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/editablequery.h"
+#include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/preloader.h"
 #include "platform/ui/recordingpresenter.h"
+#include "server/src/schema.h"
+#include "server/src/standin.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,9 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSqlQuery>
-#include <QSqlTableModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,7 +74,7 @@ private:
     TBaseForm *openForm();
 
     QTemporaryDir *m_dir = nullptr;
-    QSqlDatabase m_db;
+    std::unique_ptr<db::Connection> m_db;
     QPointer<TBaseForm> m_form;
 };
 
@@ -78,40 +82,38 @@ void TestUiWidgets::init()
 {
     m_dir = new QTemporaryDir;
     QVERIFY(m_dir->isValid());
-    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"dbSirket"_qs);
-    m_db.setDatabaseName(m_dir->filePath(u"siparis.db"_qs));
-    QVERIFY(m_db.open());
-    QSqlQuery query(m_db);
-    QVERIFY(query.exec(
-        u"CREATE TABLE tb_kelime (id INTEGER PRIMARY KEY, kelime TEXT NOT NULL)"_qs));
-    QVERIFY(query.exec(
-        u"INSERT INTO tb_kelime (id, kelime) VALUES (1, 'fren'), (2, 'debriyaj')"_qs));
+    server::install();
+    m_db = std::make_unique<db::Connection>(server::createDatabases(m_dir->path()));
+    m_db->open();
+    m_db->execute(u"CREATE TABLE tb_kelime (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                  "kelime TEXT NOT NULL CHECK (kelime <> ''))"_qs);
+    m_db->execute(u"INSERT INTO tb_kelime (id, kelime) VALUES (1, 'fren'), (2, 'debriyaj')"_qs);
 }
 
 void TestUiWidgets::cleanup()
 {
     delete m_form;
-    m_db.close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(u"dbSirket"_qs);
+    m_db.reset();
     delete m_dir;
 }
 
 QStringList TestUiWidgets::storedWords()
 {
     QStringList words;
-    QSqlQuery query(u"SELECT kelime FROM tb_kelime ORDER BY id"_qs, m_db);
-    while (query.next())
-        words << query.value(0).toString();
+    const db::ResultSet rows = m_db->query(u"SELECT kelime FROM tb_kelime ORDER BY id"_qs);
+    for (int row = 0; row < rows.rowCount(); ++row)
+        words << rows.value(row, 0).toString();
     return words;
 }
 
 TBaseForm *TestUiWidgets::openForm()
 {
-    m_form = new TBaseForm(m_db);
-    m_form->qryKayit()->setTable(u"tb_kelime"_qs);
-    m_form->qryKayit()->setSort(0, Qt::AscendingOrder);
-    m_form->setGrid(new QTableView);
+    m_form = new TBaseForm(*m_db);
+    m_form->qryKayit()->setSql(u"SELECT * FROM tb_kelime ORDER BY id"_qs);
+    m_form->qryKayit()->setTable(u"tb_kelime"_qs, u"id"_qs);
+    auto *grid = new DataGrid;
+    grid->setColumns({GridColumn::text(u"grdKelime"_qs, u"kelime"_qs, u"Kelime"_qs)});
+    m_form->setGrid(grid);
     m_form->show();
     return m_form;
 }
@@ -133,7 +135,7 @@ void TestUiWidgets::baseFormLayout()
     }
     QCOMPARE(form->findChild<QWidget *>(u"pnlIslemler"_qs)->width(), 64);
     QCOMPARE(form->qryKayit()->objectName(), u"qryKayit"_qs);
-    QVERIFY(form->findChild<QTableView *>()->parentWidget() == form->pnlBase());
+    QVERIFY(form->findChild<DataGrid *>()->parentWidget() == form->pnlBase());
 }
 
 void TestUiWidgets::baseFormStates_data()
@@ -154,13 +156,13 @@ void TestUiWidgets::baseFormStates_data()
     QTest::newRow("adding") << u"open add"_qs << u"0011"_qs << S::Insert << both;
     QTest::newRow("added and saved") << u"open add set save"_qs << u"1100"_qs << S::Browse
                                      << QStringList{u"fren"_qs, u"debriyaj"_qs, u"balata"_qs};
-    QTest::newRow("added and cancelled") << u"open add set cancel"_qs << u"1100"_qs << S::Browse
-                                         << both;
+    QTest::newRow("added and cancelled")
+        << u"open add set cancel"_qs << u"1100"_qs << S::Browse << both;
     QTest::newRow("editing") << u"open edit"_qs << u"0011"_qs << S::Edit << both;
     QTest::newRow("edited and saved") << u"open edit save"_qs << u"1100"_qs << S::Browse
                                       << QStringList{u"FREN BALATASI"_qs, u"debriyaj"_qs};
-    QTest::newRow("edited and cancelled") << u"open edit cancel"_qs << u"1100"_qs << S::Browse
-                                          << both;
+    QTest::newRow("edited and cancelled")
+        << u"open edit cancel"_qs << u"1100"_qs << S::Browse << both;
     QTest::newRow("deleted") << u"open delete"_qs << u"1100"_qs << S::Browse
                              << QStringList{u"debriyaj"_qs};
     QTest::newRow("delete while editing does nothing")
@@ -176,18 +178,18 @@ void TestUiWidgets::baseFormStates()
 
     RecordingPresenter messages;
     TBaseForm *form = openForm();
-    QSqlTableModel *model = form->qryKayit();
+    GridModel *model = form->qryKayit()->model();
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == u"open")
-            QVERIFY(form->openKayit());
+            form->openKayit();
         else if (step == u"close")
             form->closeKayit();
         else if (step == u"add")
             click(form, u"btnKayitEkle"_qs);
         else if (step == u"set")
-            QVERIFY(model->setData(model->index(form->currentRow(), 1), u"balata"_qs));
+            QVERIFY(form->setFieldValue(u"kelime"_qs, u"balata"_qs));
         else if (step == u"edit")
-            QVERIFY(model->setData(model->index(0, 1), u"FREN BALATASI"_qs));
+            QVERIFY(form->setFieldValue(u"kelime"_qs, u"FREN BALATASI"_qs));
         else if (step == u"save")
             click(form, u"btnKaydet"_qs);
         else if (step == u"cancel")
@@ -209,24 +211,26 @@ void TestUiWidgets::baseFormSaveFailureKeepsEdits()
 {
     RecordingPresenter messages;
     TBaseForm *form = openForm();
-    QVERIFY(form->openKayit());
+    form->openKayit();
     QSignalSpy states(form, &TBaseForm::stateChanged);
+    QSignalSpy saved(form, &TBaseForm::kaydedildi);
     click(form, u"btnKayitEkle"_qs);
-    // Only the number is given; the word stays empty and NOT NULL refuses the row.
-    QVERIFY(form->qryKayit()->setData(form->qryKayit()->index(2, 0), 5));
-    click(form, u"btnKaydet"_qs);
-
-    QCOMPARE(messages.messages().size(), 1);
-    QCOMPARE(messages.last().kind, 1);
-    QVERIFY(messages.last().text.contains(u"NOT NULL"_qs, Qt::CaseInsensitive));
+    // The word is given as an empty text; the table refuses it and the error reaches the
+    // application's error handling.
+    QVERIFY(form->setFieldValue(u"kelime"_qs, QString(u""_qs)));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, form->kaydet());
     QCOMPARE(form->state(), TBaseForm::DataState::Insert);
     QCOMPARE(enabledButtons(form), u"0011"_qs);
-    QCOMPARE(form->qryKayit()->rowCount(), 3); // the new row is still there to be filled in
+    QCOMPARE(form->qryKayit()->model()->rowCount(), 3); // still there to be filled in
+    QCOMPARE(saved.size(), 0);
 
-    QVERIFY(form->qryKayit()->setData(form->qryKayit()->index(2, 1), u"conta"_qs));
+    QVERIFY(form->setFieldValue(u"kelime"_qs, u"conta"_qs));
     click(form, u"btnKaydet"_qs);
     QCOMPARE(form->state(), TBaseForm::DataState::Browse);
     QCOMPARE(storedWords(), (QStringList{u"fren"_qs, u"debriyaj"_qs, u"conta"_qs}));
+    QCOMPARE(form->fieldValue(u"id"_qs).toInt(), 3); // the key the database gave
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(messages.messages().isEmpty());
     QCOMPARE(states.size(), 2);
     QCOMPARE(states.at(0).at(0).value<TBaseForm::DataState>(), TBaseForm::DataState::Insert);
     QCOMPARE(states.at(1).at(0).value<TBaseForm::DataState>(), TBaseForm::DataState::Browse);
@@ -234,10 +238,10 @@ void TestUiWidgets::baseFormSaveFailureKeepsEdits()
 
 void TestUiWidgets::baseFormDeletesNothingWhenEmpty()
 {
-    QSqlQuery(u"DELETE FROM tb_kelime"_qs, m_db).exec();
+    m_db->execute(u"DELETE FROM tb_kelime"_qs);
     RecordingPresenter messages;
     TBaseForm *form = openForm();
-    QVERIFY(form->openKayit());
+    form->openKayit();
     QCOMPARE(form->currentRow(), -1);
     click(form, u"btnKayitSil"_qs);
     QCOMPARE(form->state(), TBaseForm::DataState::Browse);
@@ -246,19 +250,16 @@ void TestUiWidgets::baseFormDeletesNothingWhenEmpty()
 
 void TestUiWidgets::baseFormOpenFailure()
 {
-    RecordingPresenter messages;
-    m_form = new TBaseForm(m_db);
-    m_form->qryKayit()->setTable(u"tb_olmayan"_qs);
-    QVERIFY(!m_form->openKayit());
+    m_form = new TBaseForm(*m_db);
+    m_form->qryKayit()->setSql(u"SELECT * FROM tb_olmayan"_qs);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, m_form->openKayit());
     QCOMPARE(m_form->state(), TBaseForm::DataState::Inactive);
     QCOMPARE(enabledButtons(m_form), u"0000"_qs);
-    QCOMPARE(messages.messages().size(), 1);
-    QCOMPARE(messages.last().kind, 1);
 }
 
 void TestUiWidgets::baseFormEnterMovesFocus()
 {
-    m_form = new TBaseForm(m_db);
+    m_form = new TBaseForm(*m_db);
     auto *first = new QLineEdit(m_form->pnlBase());
     auto *second = new QLineEdit(m_form->pnlBase());
     auto *memo = new QPlainTextEdit(m_form->pnlBase());

@@ -63,6 +63,11 @@ void writeCatalogue(DemoContext &context, int products);
 void writeOrdersAndMovements(DemoContext &context);
 void writeSearchExtras(DemoContext &context);
 void writePreviousOrders(DemoContext &context);
+// Returns the number of products it added (two whose codes differ only by '_').
+int writeStockMovements(DemoContext &context);
+void writeWordCorrections(DemoContext &context);
+void writePayments(DemoContext &context);
+void writeFinanceAndWatchLists(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
 
 } // namespace server::demo

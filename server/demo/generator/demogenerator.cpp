@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -70,27 +72,16 @@ std::vector<std::string> dropIndexesAndTriggers(sqlite3 *handle)
     return recreate;
 }
 
-void removeDatabaseFile(const QString &path)
+const QStringList &databaseSuffixes()
 {
-    for (const QString &suffix :
-         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
-        const QString file = path + suffix;
-        if (QFileInfo::exists(file) && !QFile::remove(file))
-            throw db::DbError(QStringLiteral("Eski veritabanı dosyası silinemedi: %1").arg(file));
-    }
+    static const QStringList suffixes = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                         QStringLiteral("-journal")};
+    return suffixes;
 }
 
-} // namespace
-
-DemoSummary generateDemo(const DemoOptions &options)
+// The two databases, made and loaded; Ayarlar.ini is the caller's.
+DemoSummary writeDatabases(const DemoOptions &options)
 {
-    if (options.products < 1)
-        throw db::DbError(QStringLiteral("Ürün sayısı en az 1 olmalıdır."));
-    if (!QDir().mkpath(options.folder))
-        throw db::DbError(QStringLiteral("Klasör oluşturulamadı: %1").arg(options.folder));
-    const QDir dir(options.folder);
-    removeDatabaseFile(dir.absoluteFilePath(orderDatabaseFileName()));
-    removeDatabaseFile(dir.absoluteFilePath(erpDatabaseFileName()));
     const db::ConnectionSettings settings = createDatabases(options.folder);
 
     DemoSummary summary;
@@ -111,7 +102,11 @@ DemoSummary generateDemo(const DemoOptions &options)
         writeOrdersAndMovements(context);
         writeSearchExtras(context);
         writePreviousOrders(context);
+        writeFinanceAndWatchLists(context);
         writeErpDocuments(context);
+        const int extraProducts = writeStockMovements(context);
+        writeWordCorrections(context);
+        writePayments(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 
@@ -126,18 +121,11 @@ DemoSummary generateDemo(const DemoOptions &options)
 
         summary.accounts = int(context.accounts.size());
         summary.representatives = int(context.representatives.size()) + 2;
-        summary.products = options.products;
+        summary.products = options.products + extraProducts;
         summary.pictures = context.pictures;
     }
-
-    summary.iniFile = dir.absoluteFilePath(QStringLiteral("Ayarlar.ini"));
-    writeConnectSection(summary.iniFile, orderDatabaseFileName(), erpDatabaseFileName());
-    writeTerminalSection(summary.iniFile);
-    writeBuildSection(summary.iniFile);
     return summary;
 }
-
-namespace {
 
 // What an ini file already holds and setSection keeps: nothing, the whole section, its keys.
 enum class Keep { Nothing, Section, Keys };
@@ -186,17 +174,32 @@ void setSection(QList<QByteArray> &lines, const QByteArray &section,
         lines.insert(at++, name + '=' + value);
 }
 
-// Sets keys of one section of an ini file, keeping every other line as it is.
-void updateIniSection(const QString &iniFile, const QByteArray &section,
-                      const QList<QPair<QByteArray, QByteArray>> &values, Keep keep)
+using SectionValues = QList<QPair<QByteArray, QByteArray>>;
+
+struct SectionUpdate
 {
+    QByteArray section;
+    SectionValues values;
+    Keep keep = Keep::Nothing;
+};
+
+// Sets keys of sections of an ini file, keeping every other line as it is: read, changed and
+// put in place in one atomic step, under the ini's lock file.
+void updateIni(const QString &iniFile, const QList<SectionUpdate> &updates)
+{
+    QLockFile lock(iniFile + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000))
+        throw db::DbError(QStringLiteral("Ayar dosyası kilitlenemedi: %1").arg(iniFile));
     QList<QByteArray> lines;
     QFile file(iniFile);
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
             throw db::DbError(QStringLiteral("Ayar dosyası okunamadı: %1").arg(iniFile));
-        lines = file.readAll().split('\n');
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw db::DbError(QStringLiteral("Ayar dosyası okunamadı: %1").arg(iniFile));
         file.close();
+        lines = bytes.split('\n');
         if (!lines.isEmpty() && lines.last().trimmed().isEmpty())
             lines.removeLast();
         for (QByteArray &line : lines) {
@@ -204,48 +207,121 @@ void updateIniSection(const QString &iniFile, const QByteArray &section,
                 line.chop(1);
         }
     }
-    setSection(lines, section, values, keep);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw db::DbError(QStringLiteral("Ayar dosyası yazılamadı: %1").arg(iniFile));
+    for (const SectionUpdate &update : updates)
+        setSection(lines, update.section, update.values, update.keep);
+    QByteArray bytes;
     for (const QByteArray &line : std::as_const(lines))
-        file.write(line + "\r\n");
+        bytes += line + "\r\n";
+    QSaveFile out(iniFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw db::DbError(QStringLiteral("Ayar dosyası yazılamadı: %1").arg(iniFile));
+}
+
+SectionUpdate connectUpdate(const QString &orderFile, const QString &erpFile)
+{
+    return {"Connect",
+            {{"Engine", "Embedded"},
+             {"OrderDatabase", orderFile.toUtf8()},
+             {"ErpDatabase", erpFile.toUtf8()}},
+            Keep::Nothing};
+}
+
+SectionUpdate terminalUpdate()
+{
+    return {"Terminal", {{"GirisSekli", "1"}, {"TerminalNo", "1"}}, Keep::Section};
+}
+
+// The demo distributor as printed on the credit-card receipt, with its logo beside the file
+// (written here when missing). What an installation set is kept.
+SectionUpdate buildUpdate(const QString &iniFile)
+{
+    const QString logo = QFileInfo(iniFile).dir().filePath(QStringLiteral("firma-logo.svg"));
+    if (!QFileInfo::exists(logo)) {
+        QSaveFile file(logo);
+        const QByteArray svg = demoLogoSvg();
+        if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit())
+            throw db::DbError(QStringLiteral("Logo dosyası yazılamadı: %1").arg(logo));
+    }
+    return {"Build",
+            {{"FirmaUnvan", QStringLiteral("KESTRAVA OTOMOTİV").toUtf8()},
+             {"FirmaAdres", QStringLiteral("Atatürk Sanayi Sitesi 4. Cadde No: 12, "
+                                           "34490 Başakşehir / İSTANBUL")
+                                .toUtf8()},
+             {"FirmaTelefon", "0212 555 01 23"},
+             {"FirmaLogo", "firma-logo.svg"}},
+            Keep::Keys};
 }
 
 } // namespace
 
+QStringList databaseFilesIn(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString &name : {orderDatabaseFileName(), erpDatabaseFileName()}) {
+        for (const QString &suffix : databaseSuffixes()) {
+            const QString file = dir.absoluteFilePath(name + suffix);
+            if (QFileInfo::exists(file))
+                files << file;
+        }
+    }
+    return files;
+}
+
+DemoSummary generateDemo(const DemoOptions &options)
+{
+    if (options.products < 1)
+        throw db::DbError(QStringLiteral("Ürün sayısı en az 1 olmalıdır."));
+    const QString iniFolder = options.iniFolder.isEmpty() ? options.folder : options.iniFolder;
+    for (const QString &folder : {options.folder, iniFolder}) {
+        if (!QDir().mkpath(folder))
+            throw db::DbError(QStringLiteral("Klasör oluşturulamadı: %1").arg(folder));
+    }
+    const QStringList existing = databaseFilesIn(options.folder);
+    if (!existing.isEmpty() && !options.replaceDatabases) {
+        throw db::DbError(
+            QStringLiteral("Klasörde veritabanı dosyaları var; hiçbiri değiştirilmedi:\n%1")
+                .arg(existing.join(QLatin1Char('\n'))));
+    }
+    for (const QString &file : existing) {
+        if (!QFile::remove(file))
+            throw db::DbError(QStringLiteral("Eski veritabanı dosyası silinemedi: %1").arg(file));
+    }
+
+    try {
+        DemoSummary summary = writeDatabases(options);
+        const QDir ini(iniFolder);
+        summary.iniFile = ini.absoluteFilePath(QStringLiteral("Ayarlar.ini"));
+        writeDemoIni(summary.iniFile, ini.relativeFilePath(summary.orderDatabaseFile),
+                     ini.relativeFilePath(summary.erpDatabaseFile));
+        return summary;
+    } catch (...) {
+        // What this run made goes again: a half-made demo must not pass for a database.
+        for (const QString &file : databaseFilesIn(options.folder))
+            QFile::remove(file);
+        throw;
+    }
+}
+
 void writeConnectSection(const QString &iniFile, const QString &orderFile, const QString &erpFile)
 {
-    updateIniSection(iniFile, "Connect",
-                     {{"Engine", "Embedded"},
-                      {"OrderDatabase", orderFile.toUtf8()},
-                      {"ErpDatabase", erpFile.toUtf8()}},
-                     Keep::Nothing);
+    updateIni(iniFile, {connectUpdate(orderFile, erpFile)});
 }
 
 void writeTerminalSection(const QString &iniFile)
 {
-    updateIniSection(iniFile, "Terminal", {{"GirisSekli", "1"}, {"TerminalNo", "1"}},
-                     Keep::Section);
+    updateIni(iniFile, {terminalUpdate()});
 }
 
 void writeBuildSection(const QString &iniFile)
 {
-    // The demo distributor as printed on the credit-card receipt, with its logo beside the
-    // file. What an installation set is kept.
-    const QString logo = QFileInfo(iniFile).dir().filePath(QStringLiteral("firma-logo.svg"));
-    if (!QFileInfo::exists(logo)) {
-        QFile file(logo);
-        if (!file.open(QIODevice::WriteOnly) || file.write(demoLogoSvg()) < 0)
-            throw db::DbError(QStringLiteral("Logo dosyası yazılamadı: %1").arg(logo));
-    }
-    updateIniSection(iniFile, "Build",
-                     {{"FirmaUnvan", QStringLiteral("KESTRAVA OTOMOTİV").toUtf8()},
-                      {"FirmaAdres", QStringLiteral("Atatürk Sanayi Sitesi 4. Cadde No: 12, "
-                                                    "34490 Başakşehir / İSTANBUL")
-                                         .toUtf8()},
-                      {"FirmaTelefon", "0212 555 01 23"},
-                      {"FirmaLogo", "firma-logo.svg"}},
-                     Keep::Keys);
+    updateIni(iniFile, {buildUpdate(iniFile)});
+}
+
+void writeDemoIni(const QString &iniFile, const QString &orderFile, const QString &erpFile)
+{
+    updateIni(iniFile,
+              {connectUpdate(orderFile, erpFile), terminalUpdate(), buildUpdate(iniFile)});
 }
 
 } // namespace server::demo

@@ -3,6 +3,7 @@
 #include "platform/db/connectionsettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -10,9 +11,13 @@ namespace server::demo {
 
 struct DemoOptions
 {
-    QString folder;
+    QString folder;     // where the databases go
+    QString iniFolder;  // where Ayarlar.ini goes; empty: the databases' folder
     int products = 5000;
     std::uint64_t seed = 20240501;
+    // Database files already in the folder are replaced only when this is set; otherwise the
+    // generator refuses the folder and changes nothing.
+    bool replaceDatabases = false;
 };
 
 struct DemoSummary
@@ -36,10 +41,17 @@ struct DemoSummary
     }
 };
 
-// Writes the demo order and ERP databases and an Ayarlar.ini pointing at them into the folder,
-// replacing older demo databases there (other Ayarlar.ini sections are kept). The same options
-// give the same data (dates follow the day of the run). Throws db::DbError.
+// Writes the demo order and ERP databases into the folder and an Ayarlar.ini pointing at them
+// (relative to the ini's folder; its other sections are kept). A folder that already holds
+// database files is refused with an error naming them, unless replaceDatabases is set.
+// Ayarlar.ini is written in one atomic step under its lock file. When the generation fails,
+// the files it made are removed. The same options give the same data (dates follow the day of
+// the run). Throws db::DbError.
 DemoSummary generateDemo(const DemoOptions &options);
+
+// The order and ERP database files (with their -wal, -shm and -journal files) that exist in a
+// folder.
+QStringList databaseFilesIn(const QString &folder);
 
 // The demo logins (documented in server/README.md).
 QString demoDealerPassword(int terminal); // "bayi1" for terminal 1, ...
@@ -56,5 +68,8 @@ void writeTerminalSection(const QString &iniFile);
 // FirmaAdres, FirmaTelefon, FirmaLogo, the logo file beside the ini file) where they are
 // missing.
 void writeBuildSection(const QString &iniFile);
+// All three of the above in one atomic write. Every writer of Ayarlar.ini holds the lock file
+// "<file>.lock" around its read-modify-write; a failed write leaves the old file whole.
+void writeDemoIni(const QString &iniFile, const QString &orderFile, const QString &erpFile);
 
 } // namespace server::demo

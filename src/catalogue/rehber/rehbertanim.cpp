@@ -1,6 +1,7 @@
 #include "rehbertanim.h"
 
 #include "core/common/globalnew.h"
+#include "platform/db/likepattern.h"
 
 namespace {
 
@@ -144,18 +145,7 @@ const RehberTanim &rehberTanim(TRehberListType tur)
 
 QString rehberDeseni(const QString &yazilan)
 {
-    QString desen;
-    desen.reserve(yazilan.size() + 8);
-    desen += QLatin1Char('%');
-    for (const QChar c : TurkceLatin1(yazilan)) {
-        // '[' opens a character class in the server's LIKE.
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('[') ||
-            c == QLatin1Char('\\'))
-            desen += QLatin1Char('\\');
-        desen += c;
-    }
-    desen += QLatin1Char('%');
-    return desen;
+    return db::likeContainsPattern(TurkceLatin1(yazilan));
 }
 
 namespace {

@@ -6,10 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMutex>
 #include <QSaveFile>
 
+#include <atomic>
+
 namespace {
+
+// How long a writer waits for another program's write to the same ini file.
+std::atomic<int> lockWaitMs{10000};
 
 struct ProgramFolder
 {
@@ -112,20 +118,39 @@ QString IniOku(const QString &fileName, const QString &section, const QString &k
     return document.value(section, key, defaultValue);
 }
 
+void setIniLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
+}
+
 bool IniYaz(const QString &fileName, const QString &section, const QString &key,
             const QString &value)
 {
+    return IniYazHepsi(fileName, {{section, key, value}});
+}
+
+bool IniYazHepsi(const QString &fileName, const QList<IniDegeri> &values)
+{
     const QString path = programFilePath(fileName);
     QMutexLocker lock(&fileMutex());
+    // Other programs (a second user of the terminal server, orvendo-config) write the same
+    // file: the lock file keeps their read-modify-writes apart.
+    QLockFile fileLock(path + QStringLiteral(".lock"));
+    if (!fileLock.tryLock(lockWaitMs))
+        return false;
     IniDocument document;
     if (readDocument(path, &document) == ReadResult::Failed)
         return false;
-    if (!document.setValue(section, key, value))
-        return false;
+    for (const IniDegeri &item : values) {
+        if (!document.setValue(item.section, item.key, item.value))
+            return false;
+    }
     // Written beside and then put in place: a failed write leaves the old file whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(document.toBytes());
+    const QByteArray bytes = document.toBytes();
+    if (file.write(bytes) != bytes.size())
+        return false;
     return file.commit();
 }

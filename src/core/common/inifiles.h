@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -15,3 +16,20 @@ QString programFilePath(const QString &fileName);
 // layer installs a message box; without one the message goes to the log.
 using IniErrorHook = std::function<void(const QString &text, const QString &caption)>;
 void setIniErrorHook(IniErrorHook hook);
+
+// One key of an ini file and the value to write.
+struct IniDegeri
+{
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes every value into the ini file in one read-modify-write: all or none. Every writer
+// (IniYaz too) holds the lock file "<file>.lock" around its read-modify-write, so two programs
+// writing one file never lose each other's keys; the new file is put in place atomically.
+// False when the lock is not had in time (setIniLockWait), a value cannot be held by an ini line,
+// or the file cannot be read or written; the file is then as it was.
+bool IniYazHepsi(const QString &fileName, const QList<IniDegeri> &values);
+// How long a writer waits for another program's lock: 10 seconds; tests shorten it.
+void setIniLockWait(int milliseconds);

@@ -219,8 +219,7 @@ void TfrmGirisEkrani::showEvent(QShowEvent *event)
 
 QString TfrmGirisEkrani::sifreAnahtari() const
 {
-    // One remembered password per installation.
-    return QStringLiteral("giris:") + QDir::cleanPath(m_session.Properties->iniFile());
+    return GirisAyarlari(m_session.Properties->iniFile()).sifreAnahtari();
 }
 
 bool TfrmGirisEkrani::kasaVar() const
@@ -242,16 +241,16 @@ void TfrmGirisEkrani::FormShow()
     m_chkSifre->setToolTip(kasaVar() ? kasaVarIpucu : kasaYokIpucu);
 
     // A password an older version kept in the file is read this once, moved into the store and
-    // taken out of the file.
+    // taken out of the file. One that cannot be taken out is not used: it would stay readable
+    // in the file for good.
     QString sifre;
     const QString eski = ayarlar.eskiPass();
     if (!eski.isEmpty()) {
-        if (m_chkSifre->isChecked()) {
+        if (ayarlar.clearPass() && m_chkSifre->isChecked()) {
             sifre = eski;
             if (kasaVar())
                 m_secenekler.sifreKasasi->write(sifreAnahtari(), eski);
         }
-        ayarlar.clearPass();
     } else if (m_chkSifre->isChecked() && kasaVar()) {
         sifre = m_secenekler.sifreKasasi->read(sifreAnahtari()).value_or(QString());
     }
@@ -336,13 +335,14 @@ void TfrmGirisEkrani::FormClose()
     const GirisAyarlari ayarlar(m_session.Properties->iniFile());
     ayarlar.setLocal(m_chkLocal->isChecked());
     ayarlar.setPassChk(m_chkSifre->isChecked());
-    // The file never keeps the password; the credential store does, while the box is ticked.
+    // The file never keeps the password; the credential store does, while the box is ticked,
+    // and only a password that has just logged in: a mistyped one is never remembered.
     ayarlar.clearPass();
     if (!kasaVar())
         return;
     const QString sifre = m_edtKullaniciSifre->text();
-    if (m_chkSifre->isChecked() && !sifre.isEmpty())
-        m_secenekler.sifreKasasi->write(sifreAnahtari(), sifre);
-    else
+    if (!m_chkSifre->isChecked())
         m_secenekler.sifreKasasi->remove(sifreAnahtari());
+    else if (m_sonSonuc == GirisSonucu::Tamam && m_session.SessionOpen && !sifre.isEmpty())
+        m_secenekler.sifreKasasi->write(sifreAnahtari(), sifre);
 }

@@ -114,6 +114,11 @@ void TfrmUserPasswordChange::btnTamamClick()
     accept();
 }
 
+QString TfrmUserPasswordChange::yeniSifre() const
+{
+    return result() == QDialog::Accepted ? m_edtNewPassword->text() : QString();
+}
+
 void TfrmUserPasswordChange::done(int result)
 {
     if (m_zorunlu) {

@@ -17,6 +17,8 @@ public:
     explicit TfrmUserPasswordChange(Session &session, QWidget *parent = nullptr);
 
     bool Zorunlu() const { return m_zorunlu; }
+    // The new password after a successful change (for the remembered password).
+    QString yeniSifre() const;
     void setZorunlu(bool zorunlu) { m_zorunlu = zorunlu; }
 
     void done(int result) override;

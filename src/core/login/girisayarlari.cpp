@@ -2,6 +2,8 @@
 
 #include "core/common/globalnew.h"
 
+#include <QDir>
+
 namespace {
 const QString section = QStringLiteral("Giris");
 } // namespace
@@ -16,9 +18,9 @@ QString GirisAyarlari::read(const QString &key, const QString &defaultValue) con
     return IniOku(m_iniFile, section, key, defaultValue);
 }
 
-void GirisAyarlari::write(const QString &key, const QString &value) const
+bool GirisAyarlari::write(const QString &key, const QString &value) const
 {
-    IniYaz(m_iniFile, section, key, value);
+    return IniYaz(m_iniFile, section, key, value);
 }
 
 bool GirisAyarlari::boolDegeri(const QString &text, bool defaultValue)
@@ -69,9 +71,15 @@ QString GirisAyarlari::eskiPass() const
     return stored.isEmpty() ? QString() : KodCoz(stored);
 }
 
-void GirisAyarlari::clearPass() const
+bool GirisAyarlari::clearPass() const
 {
-    write(QStringLiteral("Pass"), QString());
+    return write(QStringLiteral("Pass"), QString());
+}
+
+QString GirisAyarlari::sifreAnahtari() const
+{
+    // One remembered password per installation.
+    return QStringLiteral("giris:") + QDir::cleanPath(m_iniFile);
 }
 
 void GirisAyarlari::setTerminal(int terminalNo) const

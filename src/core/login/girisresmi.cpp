@@ -15,9 +15,20 @@ namespace {
 constexpr long connectTimeoutSeconds = 5;
 constexpr long downloadTimeoutSeconds = 20;
 
+struct Download
+{
+    QSaveFile *file = nullptr;
+    qint64 received = 0;
+};
+
+// Writes what arrives; a body past the limit (or a failed write) ends the transfer.
 size_t appendBody(char *data, size_t size, size_t count, void *target)
 {
-    static_cast<QSaveFile *>(target)->write(data, qint64(size * count));
+    auto *download = static_cast<Download *>(target);
+    const qint64 bytes = qint64(size * count);
+    download->received += bytes;
+    if (download->received > indirmeSiniri || download->file->write(data, bytes) != bytes)
+        return 0;
     return size * count;
 }
 
@@ -62,6 +73,14 @@ QIcon girisSimgesi(const QString &name)
     return icon;
 }
 
+QString yonlendirmeProtokolleri(const QString &address)
+{
+    // A picture asked for over https never comes over plain http.
+    return address.trimmed().startsWith(QLatin1String("https:"), Qt::CaseInsensitive)
+               ? QStringLiteral("https")
+               : QStringLiteral("http,https");
+}
+
 bool dosyaIndir(const QString &address, const QString &file)
 {
     QSaveFile output(file);
@@ -70,7 +89,10 @@ bool dosyaIndir(const QString &address, const QString &file)
     CURL *curl = curl_easy_init();
     if (!curl)
         return false;
+    Download download;
+    download.file = &output;
     const QByteArray url = address.toUtf8();
+    const QByteArray redirects = yonlendirmeProtokolleri(address).toLatin1();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
@@ -79,13 +101,18 @@ bool dosyaIndir(const QString &address, const QString &file)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, downloadTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &output);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download);
+    // A declared size past the limit is refused before anything arrives; appendBody stops the
+    // rest.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(indirmeSiniri));
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirects.constData());
 #else
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS,
+                     redirects == "https" ? long(CURLPROTO_HTTPS)
+                                          : long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_cleanup(curl);

@@ -16,5 +16,10 @@ QPixmap girisResmi(const TProperties &properties, const QSize &size);
 QPixmap yerlesikGirisResmi(const QSize &size);
 // A small picture of the login windows ("kullanici", "kilit").
 QIcon girisSimgesi(const QString &name);
-// Downloads an http(s) address into a file (replacing it); false on any failure.
+// The most a download may bring: a login picture, not a disk's worth.
+constexpr qint64 indirmeSiniri = 1024 * 1024;
+// Downloads an http(s) address into a file (replacing it); false on any failure, a body larger
+// than indirmeSiniri included (the file is then left as it was).
 bool dosyaIndir(const QString &address, const QString &file);
+// The protocols a download may be redirected to: only https for an https address.
+QString yonlendirmeProtokolleri(const QString &address);

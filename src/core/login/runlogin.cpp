@@ -3,6 +3,7 @@
 #include "credentialstore.h"
 #include "frmgirisekrani.h"
 #include "frmuserpasswordchange.h"
+#include "girisayarlari.h"
 #include "terminalkimlik.h"
 
 #include "core/common/globalnew.h"
@@ -32,9 +33,17 @@ LoginResult runLogin(Session &session, TDataListeModul &dataModule, QWidget *par
     return result;
 }
 
-bool runPasswordChange(Session &session, QWidget *parent, bool zorunlu)
+bool runPasswordChange(Session &session, QWidget *parent, bool zorunlu,
+                       CredentialStore *sifreKasasi)
 {
     TfrmUserPasswordChange window(session, parent);
     window.setZorunlu(zorunlu);
-    return window.exec() == QDialog::Accepted;
+    if (window.exec() != QDialog::Accepted)
+        return false;
+    // The old password would fail at the next start: a remembered one becomes the new one.
+    CredentialStore &kasa = sifreKasasi ? *sifreKasasi : systemCredentialStore();
+    const GirisAyarlari ayarlar(session.Properties->iniFile());
+    if (ayarlar.passChk() && kasa.isAvailable() && kasa.read(ayarlar.sifreAnahtari()))
+        kasa.write(ayarlar.sifreAnahtari(), window.yeniSifre());
+    return true;
 }

@@ -33,8 +33,10 @@ LoginResult runLogin(Session &session, TDataListeModul &dataModule, QWidget *par
 
 // The password change window, modal: mandatory right after a login with the initial password
 // (it cannot be left without a change), voluntary from the tool bar. True when the password was
-// changed.
-bool runPasswordChange(Session &session, QWidget *parent, bool zorunlu);
+// changed; a remembered password of the installation is then replaced by the new one.
+// sifreKasasi nullptr: the operating system's store.
+bool runPasswordChange(Session &session, QWidget *parent, bool zorunlu,
+                       CredentialStore *sifreKasasi = nullptr);
 
 // [Build] IlkSifre of Ayarlar.ini: the initial password given to new users; "abc" when unset.
 QString ilkSifreAyari(const QString &iniFile);

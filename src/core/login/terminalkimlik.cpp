@@ -1,6 +1,7 @@
 #include "terminalkimlik.h"
 
 #include "core/common/globalnew.h"
+#include "core/common/inifiles.h"
 
 namespace {
 const QString section = QStringLiteral("Terminal");
@@ -44,8 +45,8 @@ bool TerminalKimlik::yaz(const QString &iniFile, QString *hata) const
 {
     if (!gecerli(hata))
         return false;
-    if (IniYaz(iniFile, section, modeKey, QString::number(GirisSekli)) &&
-        IniYaz(iniFile, section, terminalKey, QString::number(TerminalNo)))
+    if (IniYazHepsi(iniFile, {{section, modeKey, QString::number(GirisSekli)},
+                              {section, terminalKey, QString::number(TerminalNo)}}))
         return true;
     return fail(hata, QStringLiteral("%1 yazılamadı").arg(iniFile));
 }

@@ -1,23 +1,20 @@
 #include "uzaktanyardim.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "core/common/inifiles.h"
+
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 QString uzaktanYardimProgrami()
 {
     return QStringLiteral("ZelkorCMXD.exe");
 }
 
-void uzaktanYardimBaslat()
+bool uzaktanYardimBaslat()
 {
-    // Looked up like any program started by name: the program's folder first, then the path.
-    const QString name = uzaktanYardimProgrami();
-    QString program = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    if (!QFileInfo(program).isExecutable())
-        program = QStandardPaths::findExecutable(name);
-    if (!program.isEmpty())
-        QProcess::startDetached(program, {});
+    // Only the program's own copy: a program of that name elsewhere on the path is not started.
+    const QString program = programFilePath(uzaktanYardimProgrami());
+    if (!QFileInfo(program).isFile() || !QFileInfo(program).isExecutable())
+        return false;
+    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
 }

@@ -4,5 +4,6 @@
 
 // The remote-support program, started by name.
 QString uzaktanYardimProgrami();
-// Starts it, shown normally, without waiting; a failure to start is not reported.
-void uzaktanYardimBaslat();
+// Starts the copy in the program's folder, shown normally, without waiting; never one found on
+// the path. False when there is none or it did not start (nothing is reported).
+bool uzaktanYardimBaslat();

@@ -9,12 +9,16 @@
 #include "sqlitevalues.h"
 #include "tsqladapter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -63,6 +67,50 @@ QVariant converted(QVariant value, const ProcParam &param)
     return value;
 }
 
+// The FreeTDS configuration file of this process: the sections of the SQL Server connections
+// that check the server's certificate (see freeTdsSection()), in a private temporary file that
+// FREETDSCONF names. The driver reads it while it connects, so a connection is opened with the
+// lock held.
+class FreeTdsConfig
+{
+public:
+    static FreeTdsConfig &instance()
+    {
+        static FreeTdsConfig config;
+        return config;
+    }
+
+    QMutex mutex;
+
+    // Adds the section (with the mutex held); false when the file cannot be written.
+    bool add(const FreeTdsSection &section)
+    {
+        if (m_file && m_sections.value(section.name) == section.text)
+            return true;
+        if (!m_file) {
+            m_file = std::make_unique<QTemporaryFile>(QDir::temp().filePath(
+                QStringLiteral("orvendo-freetds-XXXXXX.conf")));
+            if (!m_file->open()) {
+                m_file.reset();
+                return false;
+            }
+        }
+        m_sections.insert(section.name, section.text);
+        QByteArray bytes;
+        for (const QString &text : std::as_const(m_sections))
+            bytes += text.toUtf8() + '\n';
+        if (!m_file->resize(0) || !m_file->seek(0) || m_file->write(bytes) != bytes.size() ||
+            !m_file->flush())
+            return false;
+        qputenv("FREETDSCONF", QFile::encodeName(m_file->fileName()));
+        return true;
+    }
+
+private:
+    std::unique_ptr<QTemporaryFile> m_file;
+    QMap<QString, QString> m_sections;
+};
+
 } // namespace
 
 struct Connection::Private
@@ -72,6 +120,8 @@ struct Connection::Private
     QSqlDatabase database;
     int defaultTimeout = 5;
     bool odbcTransaction = false;
+    int failingCommits = 0;   // test seam, see failTransactionEndsForTesting()
+    int failingRollbacks = 0;
     QHash<QString, EmbeddedStatement> embeddedStatements;
     QHash<QString, BoundText> odbcStatements;
     // Prepared SQLite statements, reset after every use so that no cursor stays open.
@@ -100,6 +150,11 @@ struct Connection::Private
                  int *affected, QVariantList *outputs, int maxRows = 0);
     ResultSet runQuery(const QString &sql, const Params &params, int timeout, int maxRows);
     void runPlainSqlite(const char *sql, int timeout);
+    // COMMIT or ROLLBACK on the engine; throws DbError when it refuses.
+    void endTransaction(bool save);
+    // Closes and opens the connection again: the way out of a transaction that cannot be
+    // ended. False when it does not open again (it then stays closed).
+    bool reset(Connection &connection) noexcept;
 };
 
 void Connection::Private::release()
@@ -202,10 +257,29 @@ void Connection::Private::openSqlServer()
     database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
     if (!database.isValid())
         failOpen(DbError(QStringLiteral("ODBC veritabanı sürücüsü (QODBC) yüklenemedi.")));
-    database.setDatabaseName(odbcConnectionString(settings));
     database.setConnectOptions(odbcConnectOptions(settings));
-    if (!database.open())
-        failOpen(odbcError(database.lastError()));
+    FreeTdsSection section;
+    try {
+        section = freeTdsSection(settings);
+        database.setDatabaseName(odbcConnectionString(settings));
+    } catch (const DbError &error) {
+        failOpen(error);
+    }
+    FreeTdsConfig &config = FreeTdsConfig::instance();
+    QMutexLocker configLock(&config.mutex);
+    if (section.name.isEmpty())
+        configLock.unlock();
+    else if (!config.add(section))
+        failOpen(DbError(QStringLiteral("FreeTDS ayar dosyası yazılamadı (CA dosyası için).")));
+    if (!database.open()) {
+        // A driver that repeats the connection string must not carry the password into a
+        // window, a log line or an error report.
+        const DbError error = odbcError(database.lastError());
+        QString text = error.text();
+        if (!settings.password.isEmpty())
+            text.replace(settings.password, QStringLiteral("****"));
+        failOpen(DbError(text, error.kind()));
+    }
 }
 
 void Connection::Private::ensureOpen()
@@ -568,6 +642,36 @@ void Connection::beginTransaction()
     d->odbcTransaction = true;
 }
 
+void Connection::Private::endTransaction(bool save)
+{
+    int &failing = save ? failingCommits : failingRollbacks;
+    if (failing > 0) {
+        --failing;
+        throw DbError(save ? QStringLiteral("COMMIT reddedildi (deneme).")
+                           : QStringLiteral("ROLLBACK reddedildi (deneme)."));
+    }
+    if (embedded()) {
+        runPlainSqlite(save ? "COMMIT" : "ROLLBACK", defaultTimeout);
+        return;
+    }
+    // The flag stays set until the server has ended the transaction: a refused call leaves it
+    // open, and later statements must not run in it unnoticed.
+    if (!(save ? database.commit() : database.rollback()))
+        throw odbcError(database.lastError());
+    odbcTransaction = false;
+}
+
+bool Connection::Private::reset(Connection &connection) noexcept
+{
+    try {
+        connection.open();
+        return true;
+    } catch (...) {
+        release();
+        return false;
+    }
+}
+
 void Connection::commit()
 {
     d->ensureOpen();
@@ -575,26 +679,39 @@ void Connection::commit()
         throw DbError(QStringLiteral("Onaylanacak açık bir veritabanı işlemi yok; değişiklikler "
                                      "kaydedilmemiş olabilir."));
     }
-    if (d->embedded()) {
-        d->runPlainSqlite("COMMIT", d->defaultTimeout);
-        return;
+    try {
+        d->endTransaction(true);
+    } catch (const DbError &error) {
+        // SQLite may keep the transaction open after a refused COMMIT (a busy file); ODBC
+        // leaves it to the driver. Either way it is ended here, so its state is known.
+        rollback();
+        const QString text =
+            QStringLiteral("Değişiklikler kaydedilemedi, işlem geri alındı: %1").arg(error.text());
+        if (isOpen())
+            throw DbError(text);
+        throw DbError(text + QStringLiteral(" Veritabanı bağlantısı kapalı."),
+                      DbError::Kind::LostConnection);
     }
-    d->odbcTransaction = false;
-    if (!d->database.commit())
-        throw odbcError(d->database.lastError());
 }
 
-void Connection::rollback()
+bool Connection::rollback() noexcept
 {
     if (!isOpen() || !inTransaction())
-        return;
-    if (d->embedded()) {
-        d->runPlainSqlite("ROLLBACK", d->defaultTimeout);
-        return;
+        return true;
+    try {
+        d->endTransaction(false);
+        return true;
+    } catch (...) {
     }
-    d->odbcTransaction = false;
-    if (!d->database.rollback())
-        throw odbcError(d->database.lastError());
+    // The transaction could not be ended on the link: closing the link ends it.
+    d->reset(*this);
+    return false;
+}
+
+void Connection::failTransactionEndsForTesting(int commits, int rollbacks)
+{
+    d->failingCommits = commits;
+    d->failingRollbacks = rollbacks;
 }
 
 bool Connection::inTransaction() const

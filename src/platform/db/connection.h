@@ -48,9 +48,21 @@ public:
 
     // "Begun unless one is open".
     void beginTransaction();
+    // Saves the open transaction. When the engine refuses, the transaction is rolled back as
+    // rollback() does and DbError is thrown: nothing of it was saved. The error is of kind
+    // LostConnection when the connection had to be closed and could not be opened again.
     void commit();
-    void rollback();
+    // Ends the open transaction without saving it; does nothing when none is open. Never
+    // throws, so it may run while an exception unwinds. When the engine refuses the rollback
+    // the connection is closed, which ends the transaction on the server and in SQLite alike,
+    // and opened again; a connection that does not open again stays closed, and its next call
+    // reports a lost connection. False when the rollback itself failed.
+    bool rollback() noexcept;
     bool inTransaction() const;
+
+    // Tests: the next `commits` commit calls and the next `rollbacks` rollback calls fail as
+    // if the engine had refused them, leaving the transaction open (the link stays up).
+    void failTransactionEndsForTesting(int commits, int rollbacks);
 
 private:
     struct Private;

@@ -1,6 +1,7 @@
 #include "sqlitefunctions.h"
 
 #include "dberror.h"
+#include "likepattern.h"
 #include "sqlitevalues.h"
 
 #include <QDateTime>
@@ -283,6 +284,15 @@ template<bool DateOnly> void toDateTime(sqlite3_context *context, int, sqlite3_v
     resultText(context, dateText(moment));
 }
 
+void likePattern(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    resultText(context, tsqlLikeToSqlite(textOf(argv[0])));
+}
+
 } // namespace
 
 void registerTsqlFunctions(sqlite3 *handle)
@@ -307,6 +317,7 @@ void registerTsqlFunctions(sqlite3 *handle)
         {"tsql_bit", 1, toBit, true},
         {"tsql_datetime", 1, toDateTime<false>, true},
         {"tsql_date", 1, toDateTime<true>, true},
+        {"tsql_like_pattern", 1, likePattern, true},
     };
     for (const Function &function : functions) {
         const int flags = SQLITE_UTF8 | (function.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -323,6 +323,8 @@ private:
         }
         if (token.isWord("TOP"))
             return emitTop(i, to);
+        if (token.isWord("OUTPUT") && at(0).isWord("INSERT"))
+            return emitInsertOutput(i);
         if (token.isWord("WITH") && call && has(i + 2) && isOneOf(at(i + 2), tableHints)) {
             const int close = matching(i + 1);
             for (int k = i; k <= close; ++k)
@@ -497,6 +499,30 @@ private:
         m_insertBefore[end] += QStringLiteral("LIMIT ") + limit.trimmed();
         skip(i);
         return next;
+    }
+
+    // INSERT INTO t (..) OUTPUT INSERTED.a, INSERTED.b VALUES (..) -> .. VALUES (..) RETURNING a, b
+    int emitInsertOutput(int i)
+    {
+        QStringList columns;
+        int k = i + 1;
+        for (;;) {
+            if (!wordAt(k, "INSERTED") || !symbolAt(k + 1, ".") || !has(k + 2) ||
+                (at(k + 2).kind != Kind::Word && at(k + 2).kind != Kind::QuotedName)) {
+                unsupported(QStringLiteral("INSERTED sütunları dışında OUTPUT"));
+            }
+            columns << capture(k + 2, k + 3).trimmed();
+            k += 3;
+            if (!symbolAt(k, ","))
+                break;
+            ++k;
+        }
+        if (!wordAt(k, "VALUES") && !wordAt(k, "SELECT"))
+            unsupported(QStringLiteral("OUTPUT .. INTO"));
+        for (int skipped = i; skipped < k; ++skipped)
+            skip(skipped);
+        m_insertBefore[count()] += QStringLiteral("RETURNING ") + columns.join(QLatin1String(", "));
+        return k;
     }
 
     // Finds the '+' that join text: see the class comment in the header.

@@ -53,6 +53,8 @@ struct EmbeddedStatement
 //   literal with a number literal or with -, *, /, % is not supported. Without a literal in the
 //   chain '+' stays arithmetic: the adapter cannot see the type of a column or parameter.
 // - N'..' -> '..'; [name] -> "name"; ":NAME" -> ?k, one k per occurrence.
+// - INSERT .. OUTPUT INSERTED.k VALUES (..) -> INSERT .. VALUES (..) RETURNING k: the new key
+//   comes back as a row.
 // - Comma joins, SELECT *, table.*, CASE, GROUP BY, ORDER BY, LIKE, IN pass through.
 // Not supported (Unsupported): T-SQL variables (@x), temporary tables (#t), SELECT .. INTO,
 // more than one statement, and the T-SQL-only statements and functions listed in the source.

@@ -12,14 +12,17 @@
 
 namespace {
 
-const QString saveFilter = QStringLiteral("Excel  (*.xls)");
+// The files written are XLSX; the dialog offers what will be written.
+const QString saveFilter = QStringLiteral("Excel (*.xlsx)");
 
 class FileDialog : public ExcelSaveDialog
 {
 public:
     QString fileName(QWidget *parent, const QString &filter) override
     {
-        return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+        // The name is confirmed below, once it is the name that will be written.
+        return QFileDialog::getSaveFileName(parent, QString(), QString(), filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
 };
 
@@ -65,7 +68,15 @@ QString AskExcelFileName(QWidget *parent)
 {
     static FileDialog fileDialog;
     ExcelSaveDialog *dialog = installedDialog() ? installedDialog() : &fileDialog;
-    return dialog->fileName(parent, saveFilter);
+    const QString chosen = dialog->fileName(parent, saveFilter);
+    if (chosen.isEmpty())
+        return QString();
+    const QString name = ExcelFileName(chosen);
+    if (QFileInfo::exists(name) &&
+        !ShowSorgu(QStringLiteral("%1 zaten var.\nDeğiştirmek istiyor musunuz?")
+                       .arg(QDir::toNativeSeparators(name))))
+        return QString();
+    return name;
 }
 
 QString ExcelFileName(const QString &chosen)
@@ -81,10 +92,10 @@ bool SaveToExcel(DataGrid *grdMain)
 {
     if (!grdMain)
         return false;
-    const QString chosen = AskExcelFileName(grdMain->window());
-    if (chosen.isEmpty())
+    const QString name = AskExcelFileName(grdMain->window());
+    if (name.isEmpty())
         return false;
-    return writeAndReport(*grdMain, ExcelFileName(chosen), SheetContent());
+    return writeAndReport(*grdMain, name, SheetContent());
 }
 
 bool ExportViewToExcel(DataGrid *AView, const QString &AFileName)

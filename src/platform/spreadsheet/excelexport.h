@@ -7,8 +7,9 @@ class QWidget;
 
 // The program's two spreadsheet exports, behind every "Excel'e Aktar".
 //
-// Files are always written as XLSX with the extension ".xlsx", whatever the save dialog's
-// filter shows: the older XLS format has no writer among the libraries the program uses.
+// Files are always written as XLSX with the extension ".xlsx", and the save dialog offers that:
+// the older XLS format has no writer among the libraries the program uses. A new file replaces
+// an older one in one rename, so a failure leaves the older one as it was.
 
 // Asks for a file name (SaveDialogExcel) and writes the whole grid there: its visible columns
 // in the order shown, all its rows, and under each row its detail rows. Cancelling writes
@@ -19,7 +20,8 @@ bool SaveToExcel(DataGrid *grdMain);
 // (extension ".xlsx"). No dialog. True when written; a failure is shown as a warning.
 bool ExportViewToExcel(DataGrid *AView, const QString &AFileName);
 
-// The save dialog SaveDialogExcel: the chosen name, empty when cancelled.
+// The save dialog SaveDialogExcel: the name that will be written (extension ".xlsx"), empty
+// when cancelled. A file of that name already there is replaced only when the user says so.
 QString AskExcelFileName(QWidget *parent);
 // A chosen name with its extension replaced by ".xlsx".
 QString ExcelFileName(const QString &chosen);

@@ -7,6 +7,9 @@
 
 #include <xlsxwriter.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 QString failureText(int error)
@@ -169,15 +172,17 @@ bool XlsxBook::close(QString *error)
         *error = failureText(failure);
         return false;
     }
-    if (QFile::exists(m_fileName) && !QFile::remove(m_fileName)) {
+    // One rename puts the new file in place of an older one: when it fails, the older file is
+    // still there as it was.
+    std::error_code failed;
+    std::filesystem::rename(QFile::encodeName(m_partName).toStdString(),
+                            QFile::encodeName(m_fileName).toStdString(), failed);
+    if (failed) {
         QFile::remove(m_partName);
-        *error = QStringLiteral("Var olan dosya değiştirilemedi; başka bir programda açık "
-                                "olabilir.");
-        return false;
-    }
-    if (!QFile::rename(m_partName, m_fileName)) {
-        QFile::remove(m_partName);
-        *error = failureText(LXW_ERROR_CREATING_XLSX_FILE);
+        *error = QFileInfo::exists(m_fileName)
+                     ? QStringLiteral("Var olan dosya değiştirilemedi; başka bir programda açık "
+                                      "olabilir.")
+                     : failureText(LXW_ERROR_CREATING_XLSX_FILE);
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #include "baseform.h"
 
-#include "messages.h"
+#include "grid/datagrid.h"
+#include "grid/editablequery.h"
+#include "grid/gridmodel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,8 +10,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlTableModel>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -22,8 +22,8 @@ constexpr int buttonHeight = 60;
 bool keepsEnter(QWidget *widget)
 {
     for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<QAbstractItemView *>(w) || qobject_cast<QTextEdit *>(w)
-            || qobject_cast<QPlainTextEdit *>(w)) {
+        if (qobject_cast<QAbstractItemView *>(w) || qobject_cast<QTextEdit *>(w) ||
+            qobject_cast<QPlainTextEdit *>(w)) {
             return true;
         }
     }
@@ -32,20 +32,21 @@ bool keepsEnter(QWidget *widget)
 
 } // namespace
 
-TBaseForm::TBaseForm(const QSqlDatabase &database, QWidget *parent)
+TBaseForm::TBaseForm(db::Connection &connection, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_connection(connection)
 {
     setObjectName(QStringLiteral("BaseForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowState(Qt::WindowMaximized);
 
-    m_qryKayit = new QSqlTableModel(this, database);
+    m_qryKayit = new EditableQuery(connection, this);
     m_qryKayit->setObjectName(QStringLiteral("qryKayit"));
-    m_qryKayit->setEditStrategy(QSqlTableModel::OnManualSubmit);
 
     auto *column = new QWidget(this);
     column->setObjectName(QStringLiteral("pnlIslemler"));
     column->setFixedWidth(buttonColumnWidth);
+    column->setAutoFillBackground(true);
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(2, 2, 2, 2);
     columnLayout->setSpacing(2);
@@ -78,11 +79,13 @@ TBaseForm::TBaseForm(const QSqlDatabase &database, QWidget *parent)
     layout->addWidget(m_pnlBase, 1);
 
     // Every change of the records may change what the buttons allow.
-    connect(m_qryKayit, &QAbstractItemModel::modelReset, this, &TBaseForm::updateButtons);
-    connect(m_qryKayit, &QAbstractItemModel::layoutChanged, this, &TBaseForm::updateButtons);
-    connect(m_qryKayit, &QAbstractItemModel::dataChanged, this, &TBaseForm::updateButtons);
-    connect(m_qryKayit, &QAbstractItemModel::rowsInserted, this, &TBaseForm::updateButtons);
-    connect(m_qryKayit, &QAbstractItemModel::rowsRemoved, this, &TBaseForm::updateButtons);
+    GridModel *model = m_qryKayit->model();
+    connect(model, &QAbstractItemModel::modelReset, this,
+            [this] { setCurrentRow(m_qryKayit->model()->rowCount() > 0 ? 0 : -1); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TBaseForm::updateButtons);
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this] { setCurrentRow(qMin(m_currentRow, m_qryKayit->model()->rowCount() - 1)); });
+    connect(model, &GridModel::editStateChanged, this, &TBaseForm::updateButtons);
 
     qApp->installEventFilter(this);
     updateButtons();
@@ -100,130 +103,133 @@ QPushButton *TBaseForm::addButton(const QString &objectName, const QString &text
     return button;
 }
 
-void TBaseForm::setGrid(QAbstractItemView *grid)
+void TBaseForm::setGrid(DataGrid *grid)
 {
     m_grid = grid;
     if (!grid)
         return;
     grid->setParent(m_pnlBase);
     m_pnlBase->layout()->addWidget(grid);
-    grid->setModel(m_qryKayit);
+    grid->setGridModel(m_qryKayit->model());
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_currentRow = current.row(); });
+            [this](const QModelIndex &current) {
+                const int row = current.isValid() ? current.row() : -1;
+                if (row != m_currentRow)
+                    setCurrentRow(row);
+            });
     setCurrentRow(m_currentRow);
 }
 
-bool TBaseForm::openKayit()
+void TBaseForm::openKayit()
 {
-    m_inserting = false;
-    m_open = m_qryKayit->select();
-    if (m_open) {
-        setCurrentRow(m_qryKayit->rowCount() > 0 ? 0 : -1);
-    } else {
-        m_currentRow = -1;
-        reportError();
-    }
+    m_qryKayit->open(m_qryKayit->params());
     updateButtons();
-    return m_open;
 }
 
 void TBaseForm::closeKayit()
 {
-    m_open = false;
-    m_inserting = false;
-    m_qryKayit->revertAll();
-    m_qryKayit->clear();
+    m_qryKayit->close();
     m_currentRow = -1;
     updateButtons();
 }
 
+bool TBaseForm::isOpen() const
+{
+    return m_qryKayit->isOpen();
+}
+
 TBaseForm::DataState TBaseForm::state() const
 {
-    if (!m_open)
+    if (!m_qryKayit->isOpen())
         return DataState::Inactive;
-    if (m_inserting)
+    switch (m_qryKayit->model()->editState()) {
+    case GridModel::EditState::Edit:
+        return DataState::Edit;
+    case GridModel::EditState::Insert:
         return DataState::Insert;
-    return m_qryKayit->isDirty() ? DataState::Edit : DataState::Browse;
+    case GridModel::EditState::Browse:
+        break;
+    }
+    return DataState::Browse;
 }
 
 void TBaseForm::setCurrentRow(int row)
 {
-    m_currentRow = (row >= 0 && row < m_qryKayit->rowCount()) ? row : -1;
+    const GridModel *model = m_qryKayit->model();
+    const int previous = m_currentRow;
+    m_currentRow = (row >= 0 && row < model->rowCount()) ? row : -1;
     if (m_grid && m_grid->selectionModel()) {
-        const QModelIndex index = m_currentRow >= 0 ? m_qryKayit->index(m_currentRow, 0)
-                                                    : QModelIndex();
-        m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                             | QItemSelectionModel::Rows);
+        const QModelIndex index = m_currentRow >= 0 ? model->index(m_currentRow, 0) : QModelIndex();
+        m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
     }
+    updateButtons();
+    if (m_currentRow != previous)
+        emit currentRowChanged(m_currentRow);
+}
+
+QVariant TBaseForm::fieldValue(const QString &field) const
+{
+    return m_currentRow >= 0 ? m_qryKayit->model()->value(m_currentRow, field) : QVariant();
+}
+
+bool TBaseForm::setFieldValue(const QString &field, const QVariant &value)
+{
+    if (!isOpen())
+        return false;
+    if (m_currentRow < 0) {
+        kayitEkle();
+        if (m_currentRow < 0)
+            return false;
+    }
+    return m_qryKayit->model()->editValue(m_currentRow, field, value);
 }
 
 void TBaseForm::kayitEkle()
 {
-    if (!m_open || state() != DataState::Browse)
+    if (state() != DataState::Browse)
         return;
-    const int row = m_qryKayit->rowCount();
-    m_inserting = true; // before the row appears, so that its signals see the right state
-    if (!m_qryKayit->insertRow(row)) {
-        m_inserting = false;
-        reportError();
-        updateButtons();
+    const int row = m_qryKayit->model()->insertRecord();
+    if (row < 0)
         return;
-    }
     setCurrentRow(row);
     if (m_grid)
         m_grid->setFocus();
-    updateButtons();
 }
 
 void TBaseForm::kayitSil()
 {
-    if (!m_open || state() != DataState::Browse || m_currentRow < 0)
+    if (state() != DataState::Browse || m_currentRow < 0)
         return;
-    const int row = m_currentRow;
-    if (!m_qryKayit->removeRow(row) || !m_qryKayit->submitAll()) {
-        reportError();
-        m_qryKayit->revertAll();
-    }
-    setCurrentRow(qMin(row, m_qryKayit->rowCount() - 1));
-    updateButtons();
-}
-
-bool TBaseForm::isEditing() const
-{
-    const DataState current = state();
-    return current == DataState::Edit || current == DataState::Insert;
+    if (m_qryKayit->model()->deleteRecord(m_currentRow))
+        emit silindi();
 }
 
 void TBaseForm::kaydet()
 {
-    if (!isEditing())
+    if (state() != DataState::Edit && state() != DataState::Insert)
         return;
-    const int row = m_currentRow;
-    if (!m_qryKayit->submitAll()) {
-        reportError(); // the edits stay, to be corrected or given up
-        updateButtons();
+    const int row = m_qryKayit->model()->editRow();
+    if (!m_qryKayit->model()->post())
         return;
-    }
-    m_inserting = false;
     setCurrentRow(row);
-    updateButtons();
+    emit kaydedildi();
 }
 
 void TBaseForm::vazgec()
 {
-    if (!isEditing())
+    if (state() != DataState::Edit && state() != DataState::Insert)
         return;
     const int row = m_currentRow;
-    m_qryKayit->revertAll();
-    m_inserting = false;
-    setCurrentRow(qMin(row, m_qryKayit->rowCount() - 1));
-    updateButtons();
+    m_qryKayit->model()->cancel();
+    setCurrentRow(qMin(row, m_qryKayit->model()->rowCount() - 1));
+    emit vazgecildi();
 }
 
 void TBaseForm::updateButtons()
 {
     const DataState current = state();
-    const bool editing = isEditing();
+    const bool editing = current == DataState::Edit || current == DataState::Insert;
     const bool browsing = current == DataState::Browse;
     m_btnKayitEkle->setEnabled(browsing);
     m_btnKayitSil->setEnabled(browsing);
@@ -235,19 +241,14 @@ void TBaseForm::updateButtons()
     }
 }
 
-void TBaseForm::reportError()
-{
-    ShowUyari(m_qryKayit->lastError().text(), 1);
-}
-
 bool TBaseForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && !(key->modifiers() & ~Qt::KeypadModifier) && widget
-            && widget->window() == this && !keepsEnter(widget)) {
+        if (enter && !(key->modifiers() & ~Qt::KeypadModifier) && widget &&
+            widget->window() == this && !keepsEnter(widget)) {
             focusNextChild();
             return true;
         }

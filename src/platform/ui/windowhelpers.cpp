@@ -1,6 +1,8 @@
 #include "windowhelpers.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QThread>
@@ -23,6 +25,18 @@ void centreOnDesktop(QWidget *window)
     QRect area = window->frameGeometry();
     area.moveCenter(desktop->availableGeometry().center());
     window->move(area.topLeft());
+}
+
+void forceUpperCase(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+        const QString upper = QLocale(QLocale::Turkish).toUpper(text);
+        if (upper != text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(cursor);
+        }
+    });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // True when a window can be opened here: a widget application exists and this is its thread.
@@ -14,3 +15,7 @@ void centreOnDesktop(QWidget *window);
 // Lets a window without a title bar be dragged by any spot its children leave to it (the
 // mouse presses and moves that reach the window itself).
 void dragByFreeSpots(QWidget *window);
+
+// Upper-cases what is typed into an edit (with the Turkish letters: "i" becomes "İ"), keeping
+// the cursor where it was.
+void forceUpperCase(QLineEdit *edit);

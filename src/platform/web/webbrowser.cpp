@@ -1,8 +1,16 @@
 #include "webbrowser.h"
 
 #include "externalbrowser.h"
+#ifdef ORVENDO_HAVE_WEBENGINE
+#include "engine/webenginebrowser.h"
+#endif
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 UrlOpener *&installedOpener()
@@ -12,9 +20,33 @@ UrlOpener *&installedOpener()
 }
 } // namespace
 
+bool embeddedWebAvailable()
+{
+#ifdef ORVENDO_HAVE_WEBENGINE
+    return qgetenv("ORVENDO_WEB").trimmed().toLower() != "external";
+#else
+    return false;
+#endif
+}
+
 WebBrowser *createWebBrowser(QWidget *parent)
 {
+#ifdef ORVENDO_HAVE_WEBENGINE
+    if (embeddedWebAvailable())
+        return new WebEngineBrowser(parent);
+#endif
     return new ExternalBrowser(parent);
+}
+
+void prepareWebEngine()
+{
+#ifdef ORVENDO_HAVE_WEBENGINE
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#ifdef Q_OS_UNIX
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+#endif
 }
 
 void setUrlOpener(UrlOpener *opener)

@@ -4,6 +4,7 @@
 #include "core/properties.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -32,6 +33,8 @@ const Entry entries[] = {
     {"Connect", "OrderDatabase", Cipher::None, &ConnectValues::orderDatabase},
     {"Connect", "ErpDatabase", Cipher::None, &ConnectValues::erpDatabase},
     {"Connect", "OdbcDriver", Cipher::None, &ConnectValues::odbcDriver},
+    {"Connect", "Encryption", Cipher::None, &ConnectValues::encryption},
+    {"Connect", "CAFile", Cipher::None, &ConnectValues::caFile},
     {"Connect", "User", Cipher::Constant, &ConnectValues::user},
     {"Connect", "Password", Cipher::Constant, &ConnectValues::password},
     {"Connect", "Database", Cipher::Constant, &ConnectValues::database},
@@ -75,16 +78,6 @@ QString ConnectWriter::read(const QString &section, const QString &key) const
     return IniOku(QDir(m_programDir).filePath(iniName), section, key).trimmed();
 }
 
-bool ConnectWriter::store(const QString &section, const QString &key, const QString &value,
-                          QString *error)
-{
-    if (IniYaz(QDir(m_programDir).filePath(iniName), section, key, value))
-        return true;
-    if (error)
-        *error = QStringLiteral("%1 yazılamadı").arg(QDir(m_programDir).filePath(iniName));
-    return false;
-}
-
 QString ConnectWriter::randomProgramKey()
 {
     // Fifteen printable characters become the twenty of the program's own base-64 coding.
@@ -94,7 +87,8 @@ QString ConnectWriter::randomProgramKey()
     return Kodla(text);
 }
 
-bool ConnectWriter::write(const ConnectValues &values, QString *error)
+bool ConnectWriter::write(const ConnectValues &values, QString *error,
+                          const QList<IniDegeri> &extra)
 {
     auto fail = [error](const QString &text) {
         if (error)
@@ -113,6 +107,23 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
             return fail(
                 QStringLiteral("Port 1 ile 65535 arasında bir sayı olmalı: %1").arg(*port));
     }
+    ConnectValues checked = values;
+    if (checked.encryption) {
+        const QString level = checked.encryption->trimmed().toLower();
+        if (level != QLatin1String("off") && level != QLatin1String("request") &&
+            level != QLatin1String("require"))
+            return fail(QStringLiteral("Şifreleme off, request ya da require olmalı: %1")
+                            .arg(*checked.encryption));
+        checked.encryption = level;
+    } else if (read(connectSection, QStringLiteral("Encryption")).isEmpty() &&
+               read(connectSection, QStringLiteral("Host")).isEmpty()) {
+        // A new installation is encrypted from the start; an existing one keeps working as
+        // before (a missing setting means "request").
+        checked.encryption = QStringLiteral("require");
+    }
+    if (checked.caFile && !checked.caFile->trimmed().isEmpty() &&
+        !QFileInfo(QDir(m_programDir).absoluteFilePath(checked.caFile->trimmed())).isFile())
+        return fail(QStringLiteral("CA dosyası bulunamadı: %1").arg(*checked.caFile));
 
     const QString oldKey = read(buildSection, QStringLiteral("ProgramKey"));
     QString newKey = values.programKey ? values.programKey->trimmed() : oldKey;
@@ -125,17 +136,11 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
 
     // Every value in clear: the given one, else the one in the file under the old key. All of
     // them are worked out before anything is written, so a refusal leaves the file as it was.
-    struct Pending
-    {
-        QString section;
-        QString key;
-        QString stored;
-    };
-    QList<Pending> pending;
+    QList<IniDegeri> pending;
     for (const Entry &entry : entries) {
         const QString section = QLatin1String(entry.section);
         const QString key = QLatin1String(entry.key);
-        const std::optional<QString> &given = values.*entry.value;
+        const std::optional<QString> &given = checked.*entry.value;
         QString clear;
         if (given) {
             clear = given->trimmed();
@@ -152,12 +157,12 @@ bool ConnectWriter::write(const ConnectValues &values, QString *error)
             return fail(QStringLiteral("%1 şifrelenemedi (desteklenmeyen karakter)").arg(key));
         pending.append({section, key, stored});
     }
-    for (const Pending &item : std::as_const(pending)) {
-        if (!store(item.section, item.key, item.stored, error))
-            return false;
-    }
-    if (newKey != oldKey && !store(buildSection, QStringLiteral("ProgramKey"), newKey, error))
-        return false;
+    if (newKey != oldKey)
+        pending.append({buildSection, QStringLiteral("ProgramKey"), newKey});
+    pending += extra;
+    const QString iniFile = QDir(m_programDir).filePath(iniName);
+    if (!IniYazHepsi(iniFile, pending))
+        return fail(QStringLiteral("%1 yazılamadı").arg(iniFile));
     return true;
 }
 

@@ -33,6 +33,11 @@ const ValueOption valueOptions[] = {
      &ConnectValues::orderDatabase},
     {"erp-database", "Gömülü ERP veritabanı dosyası.", "dosya", &ConnectValues::erpDatabase},
     {"odbc-driver", "ODBC sürücüsünün adı.", "ad", &ConnectValues::odbcDriver},
+    {"encryption", "SQL Server bağlantısının şifrelenmesi: off, request ya da require.", "düzey",
+     &ConnectValues::encryption},
+    {"ca-file", "Sunucu sertifikasını imzalayan CA sertifikası (PEM); verilirse sertifika "
+                "denetlenir.",
+     "dosya", &ConnectValues::caFile},
     {"user", "Veritabanı kullanıcı adı.", "ad", &ConnectValues::user},
     {"database", "Sipariş veritabanının adı.", "ad", &ConnectValues::database},
     {"program-key", "Program anahtarı (20 karakter).", "anahtar", &ConnectValues::programKey},
@@ -114,8 +119,17 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Everything given goes into the file in one atomic write.
+    QList<IniDegeri> terminalValues;
+    if (terminalGiven) {
+        terminalValues = {
+            {QStringLiteral("Terminal"), QStringLiteral("GirisSekli"),
+             QString::number(kimlik.GirisSekli)},
+            {QStringLiteral("Terminal"), QStringLiteral("TerminalNo"),
+             QString::number(kimlik.TerminalNo)}};
+    }
     ConnectWriter writer(programDir);
-    if (!writer.write(values, &error) || (terminalGiven && !kimlik.yaz(iniFile, &error))) {
+    if (!writer.write(values, &error, terminalValues)) {
         std::fprintf(stderr, "orvendo-config: %s\n", error.toUtf8().constData());
         return 2;
     }

@@ -4,6 +4,8 @@
 #include "griddelegate.h"
 #include "gridfooter.h"
 #include "gridmodel.h"
+#include "gridnewrecordrow.h"
+#include "gridrecordwriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +17,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 DataGrid::Exporter &defaultExporter()
@@ -29,7 +33,9 @@ constexpr int rowPadding = 6;
 DataGrid::DataGrid(QWidget *parent)
     : QTableView(parent)
 {
-    setItemDelegate(new GridDelegate(this));
+    auto *delegate = new GridDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &GridDelegate::ellipsisClicked, this, &DataGrid::ellipsisClicked);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(SelectedClicked | EditKeyPressed);
@@ -51,6 +57,11 @@ DataGrid::DataGrid(QWidget *parent)
     header->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { storeUserWidth(column, width); });
+    // The new-record row follows the rows as they scroll.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_newRecordRow && !m_placingOverlays)
+            placeOverlays();
+    });
     setSortingEnabled(true);
 
     m_menu = new QMenu(this);
@@ -300,37 +311,51 @@ int DataGrid::footerHeight() const
     return m_footer && !m_footer->isHidden() ? m_footer->sizeHint().height() : 0;
 }
 
+int DataGrid::bottomReserve() const
+{
+    return footerHeight() + (m_newRecordRow ? verticalHeader()->defaultSectionSize() : 0);
+}
+
 void DataGrid::updateGeometries()
 {
     QTableView::updateGeometries();
-    if (footerHeight() > 0 && !m_placingFooter) {
-        m_placingFooter = true;
-        placeFooter();
-        m_placingFooter = false;
-    }
+    if (bottomReserve() > 0 && !m_placingOverlays)
+        placeOverlays();
 }
 
-// The footer lies over the bottom of the rows' area; the vertical scroll range grows so that
-// the last row can still be scrolled above it.
-void DataGrid::placeFooter()
+// The footer lies over the bottom of the rows' area and the new-record row right under the
+// last row, or over the bottom above the footer when the rows fill the area; the vertical
+// scroll range grows so that the last row can still be scrolled above them.
+void DataGrid::placeOverlays()
 {
-    const int height = footerHeight();
+    m_placingOverlays = true;
+    const int footer = footerHeight();
+    const int reserve = bottomReserve();
     for (int pass = 0; pass < 3; ++pass) {
         const QRect area = viewport()->geometry();
-        m_footer->setGeometry(area.x(), area.bottom() + 1 - height, area.width(), height);
-        m_footer->raise();
-
-        const int wanted = qMax(0, verticalHeader()->length() - (area.height() - height));
+        if (footer > 0) {
+            m_footer->setGeometry(area.x(), area.bottom() + 1 - footer, area.width(), footer);
+            m_footer->raise();
+        }
+        if (m_newRecordRow) {
+            const int height = reserve - footer;
+            const int rowsEnd = area.y() + verticalHeader()->length() - verticalOffset();
+            const int top = qMin(rowsEnd, area.bottom() + 1 - reserve);
+            m_newRecordRow->setGeometry(area.x(), qMax(area.y(), top), area.width(), height);
+            m_newRecordRow->raise();
+        }
+        const int wanted = qMax(0, verticalHeader()->length() - (area.height() - reserve));
         if (verticalScrollBar()->maximum() >= wanted)
             break;
         verticalScrollBar()->setRange(0, wanted);
     }
+    m_placingOverlays = false;
 }
 
 void DataGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
     QTableView::scrollTo(index, hint);
-    const int height = footerHeight();
+    const int height = bottomReserve();
     if (height == 0 || !index.isValid())
         return;
     const int hidden = visualRect(index).bottom() + 1 - (viewport()->height() - height);
@@ -342,6 +367,43 @@ void DataGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 void DataGrid::keyPressEvent(QKeyEvent *event)
 {
+    const bool writable = m_model->recordWriter() != nullptr;
+    if (writable && state() != EditingState) {
+        if (event->key() == Qt::Key_Escape && m_model->isEditing()) {
+            cancelEdit();
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) {
+            insertRecord();
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
+            deleteRecord();
+            event->accept();
+            return;
+        }
+    }
+    if (m_incrementalSearch && state() != EditingState) {
+        if (event->key() == Qt::Key_Escape && !m_searchText.isEmpty()) {
+            m_searchText.clear();
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Backspace && !m_searchText.isEmpty()) {
+            m_searchText.chop(1);
+            event->accept();
+            return;
+        }
+        const QString typed = event->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() &&
+            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            searchIncrementally(typed)) {
+            event->accept();
+            return;
+        }
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         state() != EditingState) {
         if (currentIndex().isValid())
@@ -370,6 +432,23 @@ QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
 
 void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    if (!m_searching)
+        m_searchText.clear();
+    // Leaving the record being edited writes it (with what its open editor holds); a refused
+    // record keeps the focus in its row.
+    if (previous.isValid() && (!current.isValid() || current.row() != previous.row()))
+        closeEditorOf(previous, true);
+    const int editing = m_model->editRow();
+    if (editing >= 0 && previous.isValid() && previous.row() == editing &&
+        (!current.isValid() || current.row() != editing) && !m_model->post()) {
+        const int row = m_model->editRow();
+        if (row >= 0) {
+            selectionModel()->setCurrentIndex(m_model->index(row, previous.column()),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+            return;
+        }
+    }
     QTableView::currentChanged(current, previous);
     if (!current.isValid() || isFocusable(current.column()))
         return;
@@ -395,6 +474,13 @@ void DataGrid::contextMenuEvent(QContextMenuEvent *event)
         setCurrentIndex(index);
     m_exportAction->setEnabled(m_exporter || defaultExporter());
     m_copyAction->setEnabled(currentIndex().isValid());
+    // A menu whose entries are all hidden does not open.
+    const QList<QAction *> entries = m_menu->actions();
+    if (std::none_of(entries.cbegin(), entries.cend(),
+                     [](const QAction *entry) { return entry->isVisible(); })) {
+        event->ignore();
+        return;
+    }
     m_menu->popup(event->globalPos());
     event->accept();
 }
@@ -429,6 +515,114 @@ void DataGrid::copyCurrentCell()
             text = value.toString();
     }
     QGuiApplication::clipboard()->setText(text);
+}
+
+// --- Editing ---------------------------------------------------------------------------
+
+void DataGrid::setNewRecordRow(const QString &text)
+{
+    if (text.isEmpty()) {
+        delete m_newRecordRow;
+        m_newRecordRow = nullptr;
+    } else if (!m_newRecordRow) {
+        m_newRecordRow = new GridNewRecordRow(this, text);
+        m_newRecordRow->show();
+    } else {
+        m_newRecordRow->setText(text);
+    }
+    // Scrolled by the item, a table puts its last row at the very bottom, under the strip.
+    setVerticalScrollMode(ScrollPerPixel);
+    updateGeometries();
+}
+
+void DataGrid::closeEditorOf(const QModelIndex &index, bool keep)
+{
+    QWidget *editor = index.isValid() ? indexWidget(index) : nullptr;
+    if (!editor)
+        return;
+    if (keep)
+        commitData(editor);
+    closeEditor(editor,
+                keep ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
+}
+
+bool DataGrid::insertRecord()
+{
+    closeEditorOf(currentIndex(), true);
+    const int row = m_model->insertRecord();
+    if (row < 0)
+        return false;
+    int column = -1;
+    for (int candidate : columnsInViewOrder(true)) {
+        if (m_model->flags(m_model->index(row, candidate)) & Qt::ItemIsEditable) {
+            column = candidate;
+            break;
+        }
+    }
+    const QModelIndex index =
+        m_model->index(row, column >= 0 ? column : columnsInViewOrder(true).value(0));
+    setCurrentIndex(index);
+    scrollTo(index);
+    if (column >= 0)
+        edit(index);
+    return true;
+}
+
+bool DataGrid::deleteRecord()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    closeEditorOf(current, false);
+    const int column = current.column();
+    const int row = current.row();
+    if (!m_model->deleteRecord(row))
+        return false;
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(qMin(row, m_model->rowCount() - 1), column));
+    return true;
+}
+
+void DataGrid::cancelEdit()
+{
+    closeEditorOf(currentIndex(), false);
+    m_model->cancel();
+}
+
+bool DataGrid::setCellValue(const QModelIndex &index, const QVariant &value)
+{
+    closeEditorOf(index, false);
+    return m_model->setData(index, value, Qt::EditRole);
+}
+
+void DataGrid::setIncrementalSearch(bool on)
+{
+    m_incrementalSearch = on;
+    m_searchText.clear();
+}
+
+// The first row from the current one whose text in the current column begins with what has
+// been typed; a character that would find nothing is not kept.
+bool DataGrid::searchIncrementally(const QString &typed)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || (m_model->flags(current) & Qt::ItemIsEditable))
+        return false;
+    const QString wanted = m_searchText + typed;
+    const QLocale turkish(QLocale::Turkish);
+    const QString folded = turkish.toUpper(wanted);
+    const int count = m_model->rowCount();
+    for (int step = 0; step < count; ++step) {
+        const int row = (current.row() + step) % count;
+        if (turkish.toUpper(m_model->displayText(row, current.column())).startsWith(folded)) {
+            m_searchText = wanted;
+            m_searching = true;
+            setCurrentIndex(m_model->index(row, current.column()));
+            m_searching = false;
+            return true;
+        }
+    }
+    return true; // the character is swallowed, the search text stays
 }
 
 // --- Master and detail -----------------------------------------------------------------

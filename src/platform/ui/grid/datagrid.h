@@ -12,6 +12,7 @@
 class ColumnWidthStore;
 class GridFooter;
 class GridModel;
+class GridNewRecordRow;
 class QMenu;
 
 namespace db {
@@ -26,6 +27,13 @@ class ResultSet;
 //
 // A grid owns a GridModel; two grids may show one model (setGridModel). A detail grid shows the
 // detail rows of the current master row (setDetailGrid).
+//
+// Editing: editable columns open a text editor (a drop-down list for columns with choices, a
+// "..." button for ellipsis columns). When the model has a record writer, leaving the row of the
+// record being edited writes it (a refused record keeps the focus in its row), Esc gives it
+// up, Insert adds a record, Ctrl+Delete deletes one; a new-record row and a GridNavigator
+// offer the same with the mouse. A read-only column can search incrementally: typing finds the
+// first row whose text begins with what was typed.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -77,6 +85,26 @@ public:
     // The focused cell's text (else its value) to the clipboard.
     void copyCurrentCell();
 
+    // --- Editing -----------------------------------------------------------------------
+    // The new-record row under the rows with its text; an empty text removes it.
+    void setNewRecordRow(const QString &text);
+    GridNewRecordRow *newRecordRow() const { return m_newRecordRow; }
+    // Adds a record (the one being edited is written first) and opens the editor of its first
+    // editable column; false when no record was added.
+    bool insertRecord();
+    // Deletes the current row's record through the model's writer.
+    bool deleteRecord();
+    // Closes an open editor without keeping what it holds and gives up the record's edits.
+    void cancelEdit();
+    // Puts a value into a cell as if the user had typed it (the record goes into editing); an
+    // editor open on the cell is closed first. False when the model refused it.
+    bool setCellValue(const QModelIndex &index, const QVariant &value);
+
+    // --- Incremental search -------------------------------------------------------------
+    void setIncrementalSearch(bool on);
+    // What has been typed so far; empty when no search is under way.
+    QString incrementalSearchText() const { return m_searchText; }
+
     // --- Master and detail -------------------------------------------------------------
     // `detail` shows the rows of its model whose detailField equals masterField of this grid's
     // current row; exports of this grid write each row's detail rows below it.
@@ -86,6 +114,8 @@ public:
 
 signals:
     void enterPressed(const QModelIndex &index);
+    // The "..." button of an ellipsis column's editor was pressed (or Ctrl+Enter in it).
+    void ellipsisClicked(const QModelIndex &index);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -102,16 +132,24 @@ private:
     void applyRowHeight();
     void applyColumnVisibility(int column, bool visible);
     void storeUserWidth(int column, int width);
-    void placeFooter();
+    void placeOverlays();
     void showFooter(); // when it has items or a notice
     void updateTruncationNotice();
     int footerHeight() const;
+    int bottomReserve() const; // the footer and the new-record row over the rows' bottom
+    bool searchIncrementally(const QString &typed);
+    // Closes the cell editor open at index, keeping what it holds or not.
+    void closeEditorOf(const QModelIndex &index, bool keep);
     void showDetailOfCurrentRow();
     bool isFocusable(int column) const;
 
     GridModel *m_ownModel = nullptr;
     GridModel *m_model = nullptr;
     GridFooter *m_footer = nullptr;
+    GridNewRecordRow *m_newRecordRow = nullptr;
+    bool m_incrementalSearch = false;
+    QString m_searchText;
+    bool m_searching = false;
     QMenu *m_menu = nullptr;
     QAction *m_exportAction = nullptr;
     QAction *m_copyAction = nullptr;
@@ -120,6 +158,6 @@ private:
     QPointer<DataGrid> m_detailGrid;
     int m_minimumRowHeight = 0;
     bool m_userResizing = false;
-    bool m_placingFooter = false;
+    bool m_placingOverlays = false;
     QList<QMetaObject::Connection> m_modelConnections;
 };

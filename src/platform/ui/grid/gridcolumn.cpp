@@ -73,6 +73,14 @@ GridColumn GridColumn::checkBox(const QString &name, const QString &field, const
     return column;
 }
 
+GridColumn GridColumn::choice(const QString &name, const QString &field, const QString &caption,
+                              const QList<GridChoice> &choices, int width)
+{
+    GridColumn column = make(ColumnKind::Text, name, field, caption, width);
+    column.choices = choices;
+    return column;
+}
+
 GridColumn GridColumn::picture(const QString &name, const QString &field, const QString &caption,
                                const QSize &size, int width)
 {
@@ -106,6 +114,16 @@ QString GridColumn::dateFormat() const
         return format;
     return kind == ColumnKind::DateTime ? QStringLiteral("dd.MM.yyyy HH:mm:ss")
                                         : QStringLiteral("dd.MM.yyyy");
+}
+
+QString GridColumn::choiceText(const QVariant &value) const
+{
+    const QString code = IconMarkerMap::codeOf(value);
+    for (const GridChoice &choice : choices) {
+        if (IconMarkerMap::codeOf(choice.value) == code)
+            return choice.text;
+    }
+    return value.toString();
 }
 
 bool GridColumn::isChecked(const QVariant &value) const

@@ -4,6 +4,7 @@
 #include "iconmarkers.h"
 
 #include <QColor>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -45,6 +46,13 @@ enum class ColumnKind {
     Picture,    // picture bytes shown as a thumbnail
 };
 
+// One entry of a choice column: the stored value and the text shown for it.
+struct GridChoice
+{
+    QVariant value;
+    QString text;
+};
+
 // The description of one grid column. The component name is the column's name in the code and
 // in stored preferences (`grdAramaViewBakiye`); the field is the result column it shows.
 struct GridColumn
@@ -63,6 +71,15 @@ struct GridColumn
     Qt::Alignment alignment; // none: by kind (numbers right, markers centred, text left)
     bool focusable = true;
     bool editable = false; // check boxes: the user may tick; others: an editor opens
+
+    // Editors of editable cells. Text cells take at most maxLength characters (0: any) and are
+    // upper-cased as typed when upperCase is set; a column with choices shows the text of its
+    // value and is edited with a drop-down list of the choices; an ellipsis column's editor has
+    // a "..." button (DataGrid::ellipsisClicked).
+    int maxLength = 0;
+    bool upperCase = false;
+    QList<GridChoice> choices;
+    bool ellipsis = false;
 
     // Icon markers.
     std::shared_ptr<const IconMarkerMap> markers;
@@ -98,6 +115,8 @@ struct GridColumn
     static GridColumn checkBox(const QString &name, const QString &field, const QString &caption,
                                const QVariant &checkedValue = true,
                                const QVariant &uncheckedValue = false, int width = 40);
+    static GridColumn choice(const QString &name, const QString &field, const QString &caption,
+                             const QList<GridChoice> &choices, int width = 80);
     static GridColumn picture(const QString &name, const QString &field, const QString &caption,
                               const QSize &size, int width = 0);
 
@@ -106,6 +125,8 @@ struct GridColumn
     Qt::Alignment effectiveAlignment() const;
     // The date format of a date column: its own, else the kind's default.
     QString dateFormat() const;
+    // The text of a choice column's value; the value itself when it is none of the choices.
+    QString choiceText(const QVariant &value) const;
     // True when a stored value means a tick.
     bool isChecked(const QVariant &value) const;
 };

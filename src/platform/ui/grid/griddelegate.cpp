@@ -2,10 +2,15 @@
 
 #include "gridmodel.h"
 
+#include "platform/ui/windowhelpers.h"
+
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -14,6 +19,20 @@ namespace {
 const GridModel *gridModel(const QModelIndex &index)
 {
     return qobject_cast<const GridModel *>(index.model());
+}
+
+// The "..." of an ellipsis editor's button.
+QIcon ellipsisIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x40, 0x40, 0x40));
+    for (int i = 0; i < 3; ++i)
+        painter.drawEllipse(QPointF(3.5 + i * 4.5, 11), 1.4, 1.4);
+    return QIcon(pixmap);
 }
 
 QRect centred(const QRect &area, const QSize &size)
@@ -165,4 +184,100 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     }
     const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
     return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    const GridModel *model = gridModel(index);
+    if (!model)
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    const GridColumn &spec = model->column(index.column());
+    if (!spec.choices.isEmpty()) {
+        auto *combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("cmbGridEditor"));
+        for (const GridChoice &choice : spec.choices)
+            combo->addItem(choice.text, choice.value);
+        // A choice is kept at once, as a drop-down cell does.
+        connect(combo, &QComboBox::activated, this,
+                [this, combo] { emit const_cast<GridDelegate *>(this)->commitData(combo); });
+        return combo;
+    }
+    if (spec.kind != ColumnKind::Text)
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("edtGridEditor"));
+    edit->setFrame(false);
+    if (spec.maxLength > 0)
+        edit->setMaxLength(spec.maxLength);
+    if (spec.upperCase)
+        forceUpperCase(edit);
+    if (spec.ellipsis) {
+        QAction *button = edit->addAction(ellipsisIcon(), QLineEdit::TrailingPosition);
+        button->setObjectName(QStringLiteral("actElips"));
+        const QPersistentModelIndex at(index);
+        connect(button, &QAction::triggered, this, [this, at] {
+            if (at.isValid())
+                emit const_cast<GridDelegate *>(this)->ellipsisClicked(at);
+        });
+    }
+    return edit;
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QVariant value = index.data(Qt::EditRole);
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        const QString code = IconMarkerMap::codeOf(value);
+        for (int i = 0; i < combo->count(); ++i) {
+            if (IconMarkerMap::codeOf(combo->itemData(i)) == code) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        edit->setText(value.isNull() ? QString() : value.toString());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                const QModelIndex &index) const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        if (combo->currentIndex() >= 0)
+            model->setData(index, combo->currentData(), Qt::EditRole);
+        return;
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        // An emptied cell of a cell that held nothing stays null.
+        const QString text = edit->text();
+        if (text.isEmpty() && index.data(Qt::EditRole).isNull())
+            return;
+        model->setData(index, text, Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+// Ctrl+Enter in an ellipsis editor presses its button (the view filters its editors' events
+// through the delegate).
+bool GridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *edit = qobject_cast<QLineEdit *>(object);
+        if (edit && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            if (auto *button = edit->findChild<QAction *>(QStringLiteral("actElips"))) {
+                button->trigger();
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -100,7 +100,13 @@ void GridModel::setResultSet(const db::ResultSet &result)
     bindColumns();
     m_pictures.clear();
     rebuildOrder();
+    const bool wasEditing = isEditing();
+    m_editState = EditState::Browse;
+    m_editDataRow = -1;
+    m_editOriginal.clear();
     endResetModel();
+    if (wasEditing)
+        emit editStateChanged(m_editState);
 }
 
 void GridModel::clear()
@@ -208,6 +214,8 @@ QString GridModel::dataCellText(int dataRow, int column) const
     case ColumnKind::Picture:
         return QString();
     case ColumnKind::Text:
+        if (!spec.choices.isEmpty())
+            return spec.choiceText(value);
         break;
     }
     return gridPlainText(value);
@@ -401,17 +409,24 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
     const int fieldIdx = m_columnField.at(index.column());
     if (!spec.editable || fieldIdx < 0)
         return false;
-    if (spec.kind == ColumnKind::CheckBox) {
-        if (role != Qt::CheckStateRole)
+    const bool check = spec.kind == ColumnKind::CheckBox;
+    if (role != (check ? Qt::CheckStateRole : Qt::EditRole))
+        return false;
+    // A writer's grid edits one record at a time; a value given back unchanged starts nothing.
+    if (m_writer) {
+        const QVariant stored = this->value(index.row(), m_fields.at(fieldIdx));
+        if (!check && stored == value)
+            return true;
+        if (!beginEdit(index.row()))
             return false;
+    }
+    if (check) {
         const bool checked = value.toInt() == Qt::Checked;
         const QVariant stored = checked ? spec.checkedValue : spec.uncheckedValue;
         setValue(index.row(), m_fields.at(fieldIdx), stored);
         emit checkToggled(index, stored);
         return true;
     }
-    if (role != Qt::EditRole)
-        return false;
     setValue(index.row(), m_fields.at(fieldIdx), value);
     emit cellEdited(index, value);
     return true;

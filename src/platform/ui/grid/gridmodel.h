@@ -15,6 +15,8 @@
 
 #include <functional>
 
+class GridRecordWriter;
+
 // The model of every data grid: a result set shown through column specs. Values are formatted
 // when a cell is painted, not before, so a new result of any size is shown at once; sorting
 // and filtering reorder row numbers only. Rows of the model ("rows") are the rows as shown;
@@ -90,6 +92,37 @@ public:
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     void setRowFilter(RowFilter filter); // an empty filter shows every row
 
+    // --- Editing through a writer ----------------------------------------------------------
+    // One record at a time is being edited or inserted; rows of an unsorted model stay where
+    // they are while it is (an added record is shown last).
+    enum class EditState { Browse, Edit, Insert };
+    Q_ENUM(EditState)
+
+    void setRecordWriter(GridRecordWriter *writer); // not owned; none: edits stay in the model
+    GridRecordWriter *recordWriter() const { return m_writer; }
+    EditState editState() const { return m_editState; }
+    bool isEditing() const { return m_editState != EditState::Browse; }
+    // The shown row of the record being edited or inserted; -1 when browsing.
+    int editRow() const;
+    // Puts a row into editing (the record being edited before is written first); false when
+    // that record could not be written.
+    bool beginEdit(int row);
+    // A change of one field as a user makes it: the row is put into editing first.
+    bool editValue(int row, const QString &field, const QVariant &value);
+    // Adds an empty record after the last row, in insert state; its shown row, -1 when the
+    // record being edited could not be written or the writer refused a new one.
+    int insertRecord();
+    // Writes the record being edited; true when it was written or nothing was being edited.
+    bool post();
+    // Gives up the edits: an added record goes, an edited one gets its values back.
+    void cancel();
+    // Deletes a row's record through the writer (an added, unsaved one is just given up);
+    // true when it went.
+    bool deleteRecord(int row);
+    // The shown row of the first record whose field equals the value (text compared without
+    // regard to case); -1 when none has it.
+    int locate(const QString &field, const QVariant &value) const;
+
     // --- Master and detail ---------------------------------------------------------------
     // The rows of `detail` whose detailField equals this model's masterField belong to a row.
     void setDetail(GridModel *detail, const QString &masterField, const QString &detailField,
@@ -116,6 +149,8 @@ signals:
     void columnVisibilityChanged(int column, bool visible);
     // The columns were replaced (setColumns): views apply widths and visibility again.
     void columnsChanged();
+    // A record started or stopped being edited or inserted.
+    void editStateChanged(GridModel::EditState state);
 
 private:
     QVariant sortValue(int dataRow, int column) const;
@@ -124,6 +159,8 @@ private:
     void reorder(); // rebuildOrder inside a layout change, keeping persistent indexes
     void storeValue(int dataRow, int fieldIndex, const QVariant &value);
     void invalidateDetailIndex() const;
+    void dropRow(int row);
+    void setEditState(EditState state, int dataRow);
 
     QList<GridColumn> m_columns;
     QList<int> m_columnField;       // field index of each column, -1 unbound
@@ -141,6 +178,11 @@ private:
     RowFilter m_filter;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+
+    GridRecordWriter *m_writer = nullptr;
+    EditState m_editState = EditState::Browse;
+    int m_editDataRow = -1;
+    QVariantList m_editOriginal; // the values to go back to when an edit is given up
 
     QPointer<GridModel> m_detail;
     QString m_masterField;

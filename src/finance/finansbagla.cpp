@@ -1,0 +1,28 @@
+#include "finansbagla.h"
+
+#include "digerfinans.h"
+#include "tahsilatlistesi.h"
+#include "vade.h"
+
+#include "core/listemain.h"
+
+#include <QAbstractButton>
+
+TTahsilatListesi &tahsilatListesi(TfrmListeMain &window)
+{
+    QWidget *tab = window.page(QStringLiteral("tabTahsil"));
+    if (auto *existing = tab->findChild<TTahsilatListesi *>())
+        return *existing;
+    auto *page = new TTahsilatListesi(window);
+    TfrmListeMain::setPageContent(tab, page);
+    return *page;
+}
+
+void FinansSayfalariniBagla(TfrmListeMain &window)
+{
+    tahsilatListesi(window);
+    DigerFinansSayfalariniBagla(window);
+    if (auto *vade = window.findChild<QAbstractButton *>(QStringLiteral("btnVade")))
+        QObject::connect(vade, &QAbstractButton::clicked, &window,
+                         [&window] { VadeHesabiAc(&window); });
+}

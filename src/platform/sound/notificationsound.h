@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+class QSoundEffect;
+
+// The notification sound of the office user's alerts (new orders, new payments): a short wave
+// sound loaded into memory once and played asynchronously, never the system's default sound.
+// Where the machine has no audio output it stays silent; nothing is reported.
+//
+//   auto *sound = new NotificationSound(window);   // loads the program's "ses_wav"
+//   sound->play();                                  // returns at once
+//
+// Tests put a subclass of their own under the window to hear what was played.
+class NotificationSound : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Loads the sound (the program's own "ses_wav" when source is empty).
+    explicit NotificationSound(QObject *parent = nullptr, const QUrl &source = QUrl());
+
+    // Starts the sound and returns; a sound still playing starts again.
+    virtual void play();
+
+    // The resource of the program's sound (type "wave", name "ses_wav").
+    static QUrl defaultSource();
+    // True when there is an audio output to play on.
+    bool audible() const { return m_effect != nullptr; }
+
+private:
+    QSoundEffect *m_effect = nullptr;
+};

@@ -1,0 +1,41 @@
+#include "webenginebrowser.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+WebEngineBrowser::WebEngineBrowser(QWidget *parent)
+    : WebBrowser(parent)
+{
+    setObjectName(QStringLiteral("WebEngineBrowser"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWebEngineView *WebEngineBrowser::ensureView()
+{
+    if (!m_view) {
+        m_view = new QWebEngineView(this);
+        m_view->setObjectName(QStringLiteral("wevSayfa"));
+        m_layout->addWidget(m_view);
+        connect(m_view, &QWebEngineView::loadFinished, this, &WebBrowser::loadFinished);
+    }
+    return m_view;
+}
+
+void WebEngineBrowser::navigate(const QUrl &address)
+{
+    m_address = address;
+    ensureView()->load(address);
+    emit navigated(m_address);
+}
+
+void WebEngineBrowser::reload()
+{
+    if (m_view && !m_address.isEmpty())
+        m_view->reload();
+}
+
+QString WebEngineBrowser::title() const
+{
+    return m_view ? m_view->title() : QString();
+}
