@@ -85,8 +85,14 @@ db::ResultSet ProcedureCall::run(const QString &sql)
         }
 
         db::ResultSet rows(names);
+        const int limit = sqlite3_stmt_readonly(raw) ? m_rowLimit : 0;
         bool assigned = false;
         while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            if (limit > 0 && rows.rowCount() == limit && !assignment) {
+                rows.setTruncated(true);
+                rc = SQLITE_DONE;
+                break;
+            }
             if (assignment) {
                 if (!assigned) {
                     for (int c = 0; c < columns; ++c)

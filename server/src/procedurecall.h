@@ -33,9 +33,15 @@ public:
     // returned. Throws db::DbError naming the procedure.
     db::ResultSet run(const QString &sql);
 
+    // The most rows a result of run() may have (0: no limit, the default): a read-only
+    // statement stops there, one row further tells whether the result is truncated().
+    void setRowLimit(int rows) { m_rowLimit = rows > 0 ? rows : 0; }
+    int rowLimit() const { return m_rowLimit; }
+
 private:
     sqlite3 *m_handle;
     const Procedure &m_procedure;
+    int m_rowLimit = 0;
     QHash<QString, QVariant> m_variables; // upper-case names without '@'
 };
 

@@ -62,6 +62,12 @@ public:
         return m_where;
     }
 
+    // True when a criterion set narrows the list through an index (the text's trigrams, the
+    // supplier, the vehicle, the equivalence group, the complementary codes): its candidates
+    // are few enough to be selected and sorted. The others (short words, categories, stock
+    // status, flags) are checked product by product whatever the plan.
+    bool selective() const { return m_selective; }
+
 private:
     // A text criterion: trimmed; empty ones are not set.
     QString trimmedText(const QString &name)
@@ -71,10 +77,11 @@ private:
         return value;
     }
 
-    void add(const QString &condition)
+    void add(const QString &condition, bool indexed = false)
     {
         m_where << condition;
         m_criterion = true;
+        m_selective = m_selective || indexed;
     }
 
     void addText()
@@ -87,7 +94,8 @@ private:
             return; // blanks or separators only: nothing to look for
         m_call.setValue(QStringLiteral("METIN"), text);
         if (m_options.textMatch == TextMatch::Index) {
-            add(productSearchCondition(text, QStringLiteral("s"), QStringLiteral("@METIN")));
+            add(productSearchCondition(text, QStringLiteral("s"), QStringLiteral("@METIN")),
+                !ftsMatchExpression(text).isEmpty());
             return;
         }
         // Words are folded letters and digits only, so they need no LIKE escapes.
@@ -104,7 +112,8 @@ private:
         if (!trimmedText(QStringLiteral("MARKA")).isEmpty()) {
             add(QStringLiteral("s.MARKA IN (SELECT MARKA FROM tb_marka "
                                "WHERE af_EngChange(MARKA) = af_EngChange(@MARKA) "
-                               "UNION ALL SELECT @MARKA)"));
+                               "UNION ALL SELECT @MARKA)"),
+                true);
         }
     }
 
@@ -131,7 +140,8 @@ private:
             fits << QStringLiteral("a.ARAC_MODEL = @ARACMODEL");
         if (!fits.isEmpty()) {
             add(QStringLiteral("s.STOK_KODU IN (SELECT a.STOK_KODU FROM tb_stokarac a WHERE %1)")
-                    .arg(fits.join(QLatin1String(" AND "))));
+                    .arg(fits.join(QLatin1String(" AND "))),
+                true);
         }
     }
 
@@ -147,7 +157,7 @@ private:
                            QStringLiteral("bir muadil grup numarası (muadil_kod) bekleniyor."));
         }
         m_call.setValue(QStringLiteral("MUADILNO"), group);
-        add(QStringLiteral("s.MUADILID = @MUADILNO AND s.MUADILID <> 0"));
+        add(QStringLiteral("s.MUADILID = @MUADILNO AND s.MUADILID <> 0"), true);
     }
 
     void addComplementary()
@@ -172,7 +182,8 @@ private:
             QStringLiteral("TAMAMLAYICILISTE"),
             QString::fromUtf8(
                 QJsonDocument(QJsonArray::fromStringList(lookups)).toJson(QJsonDocument::Compact)));
-        add(QStringLiteral("s.STOK_KODU IN (SELECT value FROM json_each(@TAMAMLAYICILISTE))"));
+        add(QStringLiteral("s.STOK_KODU IN (SELECT value FROM json_each(@TAMAMLAYICILISTE))"),
+            true);
     }
 
     void addStockStatus()
@@ -206,6 +217,7 @@ private:
     const ProductListOptions &m_options;
     QStringList m_where;
     bool m_criterion = false;
+    bool m_selective = false;
 };
 
 // Purchase and basket marker: '1' bought this year, '2' bought last year, '3' in the basket now.
@@ -250,6 +262,29 @@ QString openOrderQuantity(char direction)
         .arg(QLatin1Char(direction));
 }
 
+// The warehouse of column `column` (1-3) and the product's stock in it, as w<n> and d<n>.
+QString warehouseJoin(int column)
+{
+    return QStringLiteral("LEFT JOIN tb_depo w%1 ON w%1.SIRA = %1 "
+                          "LEFT JOIN tb_stokdepo d%1 ON d%1.STOK_KODU = s.STOK_KODU "
+                          "AND d%1.DEPO_KODU = w%1.DEPO_KODU")
+        .arg(column);
+}
+
+const char campaignJoin[] = "LEFT JOIN tb_kampanya m ON m.STOK_KODU = s.STOK_KODU "
+                            "AND m.BASLANGIC <= @SIMDI AND m.BITIS >= @SIMDI";
+
+// The codes of the first @SATIRSINIRI products of the list in code order (the criteria use
+// s, d1 and m only). Unselective criteria walk the code index and stop there; selective ones
+// select their candidates and sort them ("+" keeps the planner off the index).
+QString firstCodes(const QStringList &where, bool selective)
+{
+    return QStringLiteral("SELECT s.STOK_KODU FROM tb_stoksabit s %1 %2 WHERE %3 "
+                          "ORDER BY %4s.STOK_KODU LIMIT @SATIRSINIRI")
+        .arg(warehouseJoin(1), QLatin1String(campaignJoin), where.join(QLatin1String(" AND ")),
+             selective ? QStringLiteral("+") : QString());
+}
+
 // One row per product with the rates of the account; the outer query compounds them.
 QString innerSelect(const ProductListOptions &options, const QStringList &where)
 {
@@ -260,10 +295,7 @@ QString innerSelect(const ProductListOptions &options, const QStringList &where)
     QStringList warehouses;
     QStringList statuses;
     for (int i = 1; i <= 3; ++i) {
-        warehouses << QStringLiteral("LEFT JOIN tb_depo w%1 ON w%1.SIRA = %1 "
-                                     "LEFT JOIN tb_stokdepo d%1 ON d%1.STOK_KODU = s.STOK_KODU "
-                                     "AND d%1.DEPO_KODU = w%1.DEPO_KODU")
-                          .arg(i);
+        warehouses << warehouseJoin(i);
         statuses << stockStatusExpression(QStringLiteral("d%1").arg(i), QStringLiteral("s"));
     }
     return QStringLiteral(
@@ -301,14 +333,13 @@ QString innerSelect(const ProductListOptions &options, const QStringList &where)
                "LEFT JOIN tb_carisabit c ON c.CARI_KOD = @CARIKOD "
                "LEFT JOIN tb_kosuliskonto k ON k.KOSUL_KODU = c.KOSUL_KODU AND k.MARKA = s.MARKA "
                "LEFT JOIN tb_kosuliskonto k0 ON k0.KOSUL_KODU = c.KOSUL_KODU AND k0.MARKA = '' "
-               "LEFT JOIN tb_kampanya m ON m.STOK_KODU = s.STOK_KODU "
-               "AND m.BASLANGIC <= @SIMDI AND m.BITIS >= @SIMDI "
-               "%9 "
+               "%9 %10 "
                "LEFT JOIN TB_DOVIZ dv ON dv.DOVIZ_ID = s.DOVIZ_TIPI "
-               "WHERE %10")
+               "WHERE %11")
         .arg(picture, purchaseMarker(), equivalentsMarker(), statuses.at(0), statuses.at(1),
              statuses.at(2), openOrderQuantity('G'), openOrderQuantity('C'),
-             warehouses.join(QLatin1Char(' ')), where.join(QLatin1String(" AND ")));
+             QLatin1String(campaignJoin), warehouses.join(QLatin1Char(' ')),
+             where.join(QLatin1String(" AND ")));
 }
 
 } // namespace
@@ -323,7 +354,14 @@ QString productListParameters()
 
 db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &options)
 {
-    const QStringList where = Conditions(call, options).build();
+    Conditions conditions(call, options);
+    QStringList where = conditions.build();
+    // A limited list: the codes of its first rows are found first (cheap, without the columns)
+    // and only their rows are built. One row more than the limit tells that there were more.
+    if (call.rowLimit() > 0) {
+        call.setValue(QStringLiteral("SATIRSINIRI"), call.rowLimit() + 1);
+        where << QStringLiteral("s.STOK_KODU IN (%1)").arg(firstCodes(where, conditions.selective()));
+    }
 
     const QDateTime now = QDateTime::currentDateTime();
     const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");

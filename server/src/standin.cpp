@@ -175,6 +175,7 @@ db::ResultSet StandIn::callProcedure(sqlite3 *handle, const QString &name, db::P
 
     // Arguments to parameters: positional ones first, then named ones in any order.
     ProcedureCall call(handle, *procedure);
+    call.setRowLimit(db::requestedRowLimit());
     QList<int> target(args.size(), -1);
     QList<bool> supplied(params.size(), false);
     int position = 0;

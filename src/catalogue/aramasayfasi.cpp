@@ -455,7 +455,8 @@ bool TAramaSayfasi::Ara()
     const db::Params params =
         aramaParametreleri(k, user, kategoriEslemesi(session.Properties->FCompanyBr));
     m_model->clear();
-    const db::ResultSet result = dm->dbSirket().query(aramaKomutu(m_procedure), params);
+    // At most the set number of rows; the grid tells when the result was cut there.
+    const db::ResultSet result = dm->dbSirket().queryList(aramaKomutu(m_procedure), params);
     m_model->setResultSet(result);
 
     if (m_window.currentPageName() == QLatin1String("tabArama")) {

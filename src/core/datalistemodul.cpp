@@ -103,6 +103,7 @@ db::ConnectionSettings TDataListeModul::sirketSettings(const QString &userCode,
     settings.engine = props.engine();
     settings.applicationName = sessionTag(userCode, terminalNo, programVersion());
     settings.connectTimeoutSeconds = timeoutSeconds;
+    settings.listRowLimit = props.listeSatirSiniri();
     if (settings.engine == db::Engine::Embedded) {
         settings.orderDatabaseFile = props.orderDatabaseFile();
         settings.erpDatabaseFile = props.erpDatabaseFile();

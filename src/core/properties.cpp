@@ -181,6 +181,17 @@ QString TProperties::odbcDriver() const
     return readConnect(QStringLiteral("OdbcDriver")).trimmed();
 }
 
+int TProperties::listeSatirSiniri() const
+{
+    constexpr int varsayilan = 20000;
+    bool ok = false;
+    const int value = IniOku(iniFile(), QStringLiteral("Arama"), QStringLiteral("SatirSiniri"),
+                             QString())
+                          .trimmed()
+                          .toInt(&ok);
+    return ok && value >= 0 ? value : varsayilan;
+}
+
 QString TProperties::encryption() const
 {
     return db::encryptionLevel(readConnect(QStringLiteral("Encryption")));

@@ -170,6 +170,9 @@ public:
     QString orderDatabaseFile() const; // absolute; relative settings are below programDir()
     QString erpDatabaseFile() const;
     QString odbcDriver() const;
+    // [Arama] SatirSiniri: the most rows the search and the lookups read (0: all); missing or
+    // not a number: 20,000.
+    int listeSatirSiniri() const;
     // [Connect] Encryption of SQL Server connections (off, request, require; missing: request)
     // and CAFile, the CA certificate the server's certificate is checked against (absolute;
     // relative settings are below programDir(); empty: not checked).

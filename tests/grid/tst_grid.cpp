@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -147,6 +148,7 @@ private slots:
     void selectedRowPaintsActiveColourButKeepsBalanceColour();
     void footerSums();
     void footerLeavesLastRowReachable();
+    void cutResultIsNoticedInTheFooter();
     void widthsRoundTrip();
     void checkBoxWritesThrough();
     void contextMenuActions();
@@ -501,6 +503,38 @@ void TestGrid::footerLeavesLastRowReachable()
     QCOMPARE(last.row(), 199);
     QVERIFY(f.grid.visualRect(last).bottom() < footerTop);
     QCOMPARE(f.grid.verticalScrollBar()->value(), f.grid.verticalScrollBar()->maximum());
+}
+
+void TestGrid::cutResultIsNoticedInTheFooter()
+{
+    Fixture f;
+    db::ResultSet first(products().columns());
+    for (int i = 0; i < 1500; ++i)
+        first.appendRow(
+            {QString::number(i), u"Parça"_qs, double(i), 1.0, u"1VAR"_qs, 0, QVariant(), u"H"_qs});
+    first.setTruncated(true);
+    f.grid.setResultSet(first);
+    QVERIFY(f.grid.footer());
+    QVERIFY(!f.grid.footer()->isHidden());
+    auto *notice = f.grid.footer()->findChild<QLabel *>(u"lblSatirSiniri"_qs);
+    QVERIFY(notice && !notice->isHidden());
+    QCOMPARE(notice->text(), u"İlk 1.500 satır listelendi, aramanızı daraltınız."_qs);
+    QVERIFY(f.model().resultTruncated());
+    QVERIFY(f.model().resultSet().truncated());
+
+    // A whole result: no notice, and without items no footer.
+    f.grid.setResultSet(products());
+    QVERIFY(f.grid.footer()->isHidden());
+    QVERIFY(f.grid.footer()->notice().isEmpty());
+
+    // With summaries the footer stays; the notice comes and goes beside them.
+    f.grid.setFooterItems({FooterItem::count(u"grdTestStokKodu"_qs)});
+    f.grid.setResultSet(first);
+    QCOMPARE(f.grid.footer()->notice(), notice->text());
+    QCOMPARE(f.grid.footer()->texts(), QStringList{u"1500"_qs});
+    f.grid.setResultSet(products());
+    QVERIFY(!f.grid.footer()->isHidden());
+    QVERIFY(f.grid.footer()->notice().isEmpty());
 }
 
 void TestGrid::widthsRoundTrip()

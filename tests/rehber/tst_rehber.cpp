@@ -8,7 +8,9 @@
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridfooter.h"
 #include "platform/ui/grid/gridmodel.h"
+#include "server/src/productsearch.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
 #include "tests/fixtures/erpbaglantisi.h"
@@ -64,6 +66,9 @@ private slots:
     void matchesFoldedAndLiteral_data();
     void matchesFoldedAndLiteral();
     void filtersCombine();
+    void catalogueFiltersUseTheSearchIndex_data();
+    void catalogueFiltersUseTheSearchIndex();
+    void listLimit();
     void choosesOrCancels_data();
     void choosesOrCancels();
     void choosingNeedsRows();
@@ -140,6 +145,13 @@ void TestRehber::initTestCase()
                         " MUADILID) VALUES ('B-100', 'FREN BALATASI ÖN', 'FREN', 'A', 'X', 7),"
                         " ('A-200', 'YAĞ FİLTRESİ', 'FILTRE', 'B', 'Y', 3),"
                         " ('C-300', 'ŞANZIMAN YAĞI', 'YAG', 'C', 'Z', 0)"));
+    // The folded search text of the products, as the catalogue feed writes it.
+    exec(QStringLiteral("UPDATE tb_stoksabit SET ARAMA_METNI = :A WHERE STOK_KODU = 'B-100'"),
+         {{QStringLiteral("A"), server::productSearchText("B-100", "FREN BALATASI ÖN", "", "")}});
+    exec(QStringLiteral("UPDATE tb_stoksabit SET ARAMA_METNI = :A WHERE STOK_KODU = 'A-200'"),
+         {{QStringLiteral("A"), server::productSearchText("A-200", "YAĞ FİLTRESİ", "", "")}});
+    exec(QStringLiteral("UPDATE tb_stoksabit SET ARAMA_METNI = :A WHERE STOK_KODU = 'C-300'"),
+         {{QStringLiteral("A"), server::productSearchText("C-300", "ŞANZIMAN YAĞI", "", "")}});
     exec(QStringLiteral("INSERT INTO tb_marka (MARKA) VALUES ('BOSCH'), ('IŞIK'), ('MANN')"));
     exec(QStringLiteral("INSERT INTO tb_tamamlayici_urun (aciklama) VALUES ('FREN SETİ'),"
                         " ('BAKIM SETİ')"));
@@ -314,6 +326,78 @@ void TestRehber::filtersCombine()
     child<QLineEdit>(form.get(), QStringLiteral("PLASIYER_KODU"))->clear();
     form->Bul();
     QCOMPARE(anahtarlar(*form).size(), 6);
+}
+
+void TestRehber::catalogueFiltersUseTheSearchIndex_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("throughIndex");
+    QTest::addColumn<QStringList>("keys");
+    const QString adi = QStringLiteral("stok_adi");
+    const QString kodu = QStringLiteral("stok_kodu");
+    QTest::newRow("a word of the name") << adi << "balata" << true << QStringList{"B-100"};
+    QTest::newRow("Turkish letters") << adi << "yağ" << true << QStringList{"A-200", "C-300"};
+    QTest::newRow("look-alike letters") << adi << "ÞANZ" << true << QStringList{"C-300"};
+    QTest::newRow("two words") << adi << "fren bal" << true << QStringList{"B-100"};
+    QTest::newRow("the LIKE decides across words") << adi << "a yağ" << true << QStringList{};
+    QTest::newRow("across words, found") << adi << "an yağ" << true << QStringList{"C-300"};
+    QTest::newRow("inside a word") << adi << "ilt" << true << QStringList{"A-200"};
+    QTest::newRow("short words only") << adi << "ön" << false << QStringList{"B-100"};
+    QTest::newRow("a code with its sign") << kodu << "b-10" << true << QStringList{"B-100"};
+    QTest::newRow("digits of a code") << kodu << "-200" << true << QStringList{"A-200"};
+    QTest::newRow("nothing") << adi << "qzqz" << true << QStringList{};
+}
+
+// On the embedded database the candidates come from the search index; the rows are the rows of
+// the plain statement.
+void TestRehber::catalogueFiltersUseTheSearchIndex()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, throughIndex);
+    QFETCH(QStringList, keys);
+    const RehberTanim &tanim = rehberTanim(rbStok);
+    QStringList filtreler(tanim.alanlar.size());
+    for (int i = 0; i < tanim.alanlar.size(); ++i) {
+        if (tanim.alanlar.at(i).alan == field)
+            filtreler[i] = typed;
+    }
+    db::Params plainParams;
+    db::Params indexedParams;
+    const QString plain = rehberSorgu(tanim, filtreler, {}, &plainParams, false);
+    const QString indexed = rehberSorgu(tanim, filtreler, {}, &indexedParams, true);
+    QCOMPARE(indexed.contains(QLatin1String("tb_stokarama")), throughIndex);
+    QVERIFY(!plain.contains(QLatin1String("tb_stokarama")));
+    const db::ResultSet expected = m_db->query(plain, plainParams);
+    const db::ResultSet found = m_db->query(indexed, indexedParams);
+    QCOMPARE(found.rows(), expected.rows());
+
+    auto form = open(rbStok);
+    child<QLineEdit>(form.get(), field)->setText(typed);
+    form->Bul();
+    QCOMPARE(anahtarlar(*form), keys);
+}
+
+// The lookup reads at most the set number of rows and says so under the list.
+void TestRehber::listLimit()
+{
+    db::ConnectionSettings settings = m_db->settings();
+    const int before = settings.listRowLimit;
+    settings.listRowLimit = 2;
+    m_db->setSettings(settings);
+    auto form = open(rbStok);
+    form->Bul();
+    QCOMPARE(anahtarlar(*form), QStringList({"A-200", "B-100"}));
+    auto *grid = child<DataGrid>(form.get(), QStringLiteral("grdRehber"));
+    QCOMPARE(grid->footer()->notice(),
+             QStringLiteral("İlk 2 satır listelendi, aramanızı daraltınız."));
+    child<QLineEdit>(form.get(), QStringLiteral("stok_adi"))->setText(QStringLiteral("yağ"));
+    form->Bul();
+    QCOMPARE(anahtarlar(*form), QStringList({"A-200", "C-300"}));
+    QVERIFY(grid->footer()->isHidden());
+    settings.listRowLimit = before;
+    m_db->setSettings(settings);
 }
 
 enum class Eylem { Tamam, Enter, DoubleClick, Iptal, Escape, CloseBox };

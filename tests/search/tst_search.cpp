@@ -6,10 +6,12 @@
 #include "catalogue/aramakriterleri.h"
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
+#include "core/common/globalnew.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "platform/db/connection.h"
 #include "platform/ui/grid/datagrid.h"
+#include "platform/ui/grid/gridfooter.h"
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
 #include "tests/fixtures/demooturumu.h"
@@ -84,6 +86,8 @@ private slots:
     void blankStockStatusIsACriterion();
     void notFoundShowsTheMessage();
     void searchLogRow();
+    void resultLimit_data();
+    void resultLimit();
     void historyBackOnThePage();
     void f3Clears();
     void equivalentsSearchKeepsNoHistory();
@@ -538,6 +542,46 @@ void tst_Search::searchLogRow()
     QCOMPARE(log.value(0, 2).toString(), QStringLiteral("[Hızlı Arama]->{A} [Kampanya]->{x} "));
     QCOMPARE(log.value(0, 3).toInt(), page().model()->rowCount());
     QCOMPARE(log.value(0, 4).toDouble(), 2.0);
+}
+
+void tst_Search::resultLimit_data()
+{
+    QTest::addColumn<int>("under"); // how far under the whole list the limit is set
+    QTest::newRow("over the limit") << 1;
+    QTest::newRow("just under the limit") << -1;
+    QTest::newRow("at the limit") << 0;
+}
+
+// The local setting limits the rows read; the grid's footer and the log tell what was shown.
+void tst_Search::resultLimit()
+{
+    QFETCH(int, under);
+    combo(QStringLiteral("cmbDurum"))->setCurrentIndex(0); // every product
+    clickBul();
+    const int whole = page().model()->rowCount();
+    const QStringList codes = gridColumn(QStringLiteral("stok_kodu"));
+    QVERIFY(whole > 2);
+    QVERIFY(page().grid()->footer() == nullptr || page().grid()->footer()->isHidden());
+
+    const int limit = whole - under;
+    QVERIFY(IniYaz(m_oturum->klasor() + QStringLiteral("/Ayarlar.ini"), QStringLiteral("Arama"),
+                   QStringLiteral("SatirSiniri"), QString::number(limit)));
+    init();
+    combo(QStringLiteral("cmbDurum"))->setCurrentIndex(0);
+    clickBul();
+    const int shown = qMin(limit, whole);
+    QCOMPARE(page().model()->rowCount(), shown);
+    QCOMPARE(gridColumn(QStringLiteral("stok_kodu")), codes.mid(0, shown));
+    GridFooter *footer = page().grid()->footer();
+    const QString notice = QStringLiteral("İlk %1 satır listelendi, aramanızı daraltınız.")
+                               .arg(limit);
+    QCOMPARE(footer && !footer->isHidden() ? footer->notice() : QString(),
+             shown < whole ? notice : QString());
+    const db::ResultSet log =
+        m_oturum->db().query(QStringLiteral("SELECT SONUC FROM TB_ARAMA ORDER BY rowid"));
+    QCOMPARE(log.value(log.rowCount() - 1, 0).toInt(), shown);
+    QVERIFY(IniYaz(m_oturum->klasor() + QStringLiteral("/Ayarlar.ini"), QStringLiteral("Arama"),
+                   QStringLiteral("SatirSiniri"), QString()));
 }
 
 void tst_Search::historyBackOnThePage()

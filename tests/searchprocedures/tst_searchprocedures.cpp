@@ -113,6 +113,8 @@ private slots:
     void textSearch();
     void criteriaNarrowTheList_data();
     void criteriaNarrowTheList();
+    void limitedListIsTheFirstRows_data();
+    void limitedListIsTheFirstRows();
     void purchaseMarker_data();
     void purchaseMarker();
     void campaignKinds_data();
@@ -134,7 +136,8 @@ private:
     void addStock(const QString &code, int warehouse, double balance, double yolda = 0,
                   double receiving = 0);
     void addCustomerOrderLine(const QString &account, const QString &code, const QDate &day);
-    db::ResultSet list(const QVariantMap &criteria, const QString &procedure = "ap_Liste");
+    db::ResultSet list(const QVariantMap &criteria, const QString &procedure = "ap_Liste",
+                       int limit = -1);
     QString errorOf(const std::function<void()> &call);
 
     QTemporaryDir m_dir;
@@ -302,7 +305,9 @@ void TestSearchProcedures::cleanupTestCase()
     m_db.reset();
 }
 
-db::ResultSet TestSearchProcedures::list(const QVariantMap &criteria, const QString &procedure)
+// limit < 0: an unlimited query; else a list of at most `limit` rows (0: all).
+db::ResultSet TestSearchProcedures::list(const QVariantMap &criteria, const QString &procedure,
+                                         int limit)
 {
     QVariantMap values = {{"METIN", ""},       {"MARKA", ""},        {"CARIKOD", "C1"},
                           {"ANAGRUP", ""},     {"ALTGRUP1", ""},     {"ALTGRUP2", ""},
@@ -314,7 +319,13 @@ db::ResultSet TestSearchProcedures::list(const QVariantMap &criteria, const QStr
     db::Params params;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         params.append({it.key(), it.value()});
-    return m_db->query(QString::fromLatin1(listCall).arg(procedure), params);
+    const QString call = QString::fromLatin1(listCall).arg(procedure);
+    if (limit < 0)
+        return m_db->query(call, params);
+    db::ConnectionSettings settings = m_db->settings();
+    settings.listRowLimit = limit;
+    m_db->setSettings(settings);
+    return m_db->queryList(call, params);
 }
 
 QString TestSearchProcedures::errorOf(const std::function<void()> &call)
@@ -523,6 +534,42 @@ void TestSearchProcedures::criteriaNarrowTheList()
     QFETCH(QVariantMap, criteria);
     QFETCH(QStringList, expected);
     QCOMPARE(codesOf(list(criteria)), expected);
+}
+
+void TestSearchProcedures::limitedListIsTheFirstRows_data()
+{
+    criteriaNarrowTheList_data();
+    QTest::newRow("short words") << QVariantMap{{"METIN", "Ö F"}}
+                                 << QStringList{"BSC-0001", "BSC-0004", "OZG-0003", "OZG-0006",
+                                                "VLO-0002", "VLO-0005", "ŞHN-0008"};
+    QTest::newRow("stock status") << QVariantMap{{"STOKDURUM", "S1"}} << QStringList{"BSC-0001"};
+    QTest::newRow("stock status, blank") << QVariantMap{{"STOKDURUM", " "}}
+                                         << QStringList{"BSC-0001", "BSC-0004", "OZG-0003",
+                                                        "OZG-0006", "VLO-0002", "VLO-0005",
+                                                        "ŞHN-0008"};
+}
+
+// Under the limit a list is the whole list, row for row; over it, its first rows, marked cut.
+void TestSearchProcedures::limitedListIsTheFirstRows()
+{
+    QFETCH(QVariantMap, criteria);
+    QFETCH(QStringList, expected);
+    for (const char *procedure : {"ap_Liste", "ap_ListeNew"}) {
+        const QString name = QString::fromLatin1(procedure);
+        const db::ResultSet whole = list(criteria, name);
+        QCOMPARE(codesOf(whole), expected);
+        QVERIFY(!whole.truncated());
+        const int count = whole.rowCount();
+        for (const int limit : {0, count + 1, count, 2, 1}) {
+            const db::ResultSet limited = list(criteria, name, limit);
+            const int shown = limit == 0 ? count : qMin(limit, count);
+            QCOMPARE(limited.columns(), whole.columns());
+            QCOMPARE(limited.rowCount(), shown);
+            QCOMPARE(limited.truncated(), shown < count);
+            for (int row = 0; row < shown; ++row)
+                QCOMPARE(limited.row(row), whole.row(row));
+        }
+    }
 }
 
 void TestSearchProcedures::purchaseMarker_data()

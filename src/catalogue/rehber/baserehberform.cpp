@@ -142,8 +142,9 @@ void TBaseRehberForm::Bul()
     for (const QLineEdit *kutu : std::as_const(m_filtreler))
         metinler << kutu->text();
     db::Params params;
-    const QString sql = rehberSorgu(m_tanim, metinler, m_kisit, &params);
-    db::ResultSet rows = m_connection.query(sql, params);
+    const bool gomulu = m_connection.settings().engine == db::Engine::Embedded;
+    const QString sql = rehberSorgu(m_tanim, metinler, m_kisit, &params, gomulu);
+    db::ResultSet rows = m_connection.queryList(sql, params);
     m_grdRehber->setResultSet(rows);
     m_sorgulandi = true;
     if (rows.rowCount() > 0)

@@ -52,7 +52,8 @@ QList<RehberTanim> tanimlar()
                  stokAlanlari(),
                  QStringLiteral("stok_kodu"),
                  QString(),
-                 800};
+                 800,
+                 {QStringLiteral("stok_kodu"), QStringLiteral("stok_adi")}};
     t[rbPlsAcikSepet] = {QStringLiteral("Plasiyer Açık Sepet Rehberi"),
                          QStringLiteral("vw_pls_aciksepet where 1=1"),
                          QStringLiteral("cari_kodu"),
@@ -147,8 +148,26 @@ QString rehberDeseni(const QString &yazilan)
     return db::likeContainsPattern(TurkceLatin1(yazilan));
 }
 
+namespace {
+
+// True when the text has a word (between blanks, other signs left out) of three letters or
+// digits: the search index has candidates for it.
+bool indeksKelimesiVar(const QString &yazilan)
+{
+    for (const QString &kelime : yazilan.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        int harf = 0;
+        for (const QChar c : kelime)
+            harf += c.isLetterOrNumber() ? 1 : 0;
+        if (harf >= 3)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString rehberSorgu(const RehberTanim &tanim, const QStringList &filtreler,
-                    const RehberKisit &kisit, db::Params *parametreler)
+                    const RehberKisit &kisit, db::Params *parametreler, bool gomulu)
 {
     QStringList alanlar;
     for (const RehberAlan &alan : tanim.alanlar)
@@ -164,6 +183,15 @@ QString rehberSorgu(const RehberTanim &tanim, const QStringList &filtreler,
                               " ESCAPE '\\'")
                    .arg(tanim.alanlar.at(i).alan, ad);
         params.append({ad, rehberDeseni(filtreler.at(i))});
+        const QString yazilan = filtreler.at(i).simplified();
+        if (gomulu && tanim.katalogAlanlari.contains(tanim.alanlar.at(i).alan) &&
+            indeksKelimesiVar(yazilan)) {
+            sql += QStringLiteral(" and stok_kodu IN (SELECT s.STOK_KODU FROM tb_stoksabit s "
+                                  "WHERE s.rowid IN (SELECT rowid FROM tb_stokarama WHERE "
+                                  "tb_stokarama MATCH af_AramaIfadesi(:%1K)))")
+                       .arg(ad);
+            params.append({ad + QLatin1Char('K'), yazilan});
+        }
     }
     for (const QString &satir : kisit.satirlar)
         sql += satir.startsWith(QLatin1Char(' ')) ? satir : QLatin1Char(' ') + satir;

@@ -50,6 +50,9 @@ struct RehberTanim
     QString siralama;  // empty: no ORDER BY
     QString odakAlani; // empty: no edit takes the focus on showing
     int genislik = 0;  // window width in pixels
+    // Fields (of the catalogue's lookups) that the embedded database's folded product search
+    // text holds: a filter on them first takes its candidates from that text's index.
+    QStringList katalogAlanlari;
 };
 
 const RehberTanim &rehberTanim(TRehberListType tur);
@@ -60,6 +63,8 @@ const RehberTanim &rehberTanim(TRehberListType tur);
 QString rehberDeseni(const QString &yazilan);
 
 // The statement for the filter texts (one per field of the definition, empty ones ignored) and
-// the restriction; the patterns and the restriction's values come back in parametreler.
+// the restriction; the patterns and the restriction's values come back in parametreler. On the
+// embedded database (gomulu) a filter on a catalogue field with a word of three letters or
+// digits also narrows the products through the search index; the LIKE still decides.
 QString rehberSorgu(const RehberTanim &tanim, const QStringList &filtreler,
-                    const RehberKisit &kisit, db::Params *parametreler);
+                    const RehberKisit &kisit, db::Params *parametreler, bool gomulu = false);

@@ -170,12 +170,13 @@ struct Connection::Private
     const BoundText &positional(const QString &sql);
 
     void runSqlite(const BoundText &bound, const Params &params, int timeout, ResultSet *rows,
-                   int *affected);
+                   int *affected, int maxRows = 0);
     ResultSet runHostProcedure(const QString &name, ProcParams &args, int timeout);
     ResultSet runEmbeddedCall(const EmbeddedStatement &statement, const Params &params,
                               int timeout);
     void runOdbc(const QString &text, const QVariantList &values, int timeout, ResultSet *rows,
-                 int *affected, QVariantList *outputs);
+                 int *affected, QVariantList *outputs, int maxRows = 0);
+    ResultSet runQuery(const QString &sql, const Params &params, int timeout, int maxRows);
     void runPlainSqlite(const char *sql, int timeout);
     // COMMIT or ROLLBACK on the engine; throws DbError when it refuses.
     void endTransaction(bool save);
@@ -350,7 +351,7 @@ const BoundText &Connection::Private::positional(const QString &sql)
 }
 
 void Connection::Private::runSqlite(const BoundText &bound, const Params &params, int timeout,
-                                    ResultSet *rows, int *affected)
+                                    ResultSet *rows, int *affected, int maxRows)
 {
     QVariantList values;
     values.reserve(bound.parameters.size());
@@ -390,7 +391,7 @@ void Connection::Private::runSqlite(const BoundText &bound, const Params &params
     if (!query->exec())
         throw sqliteCommandError(h, query->lastError(), &scope);
     if (rows)
-        *rows = readSqliteResult(*query, &scope);
+        *rows = readSqliteResult(*query, &scope, maxRows);
     if (affected)
         *affected = query->isSelect() ? -1 : query->numRowsAffected();
     finish.failed = false;
@@ -440,7 +441,8 @@ ResultSet Connection::Private::runEmbeddedCall(const EmbeddedStatement &statemen
 }
 
 void Connection::Private::runOdbc(const QString &text, const QVariantList &values, int timeout,
-                                  ResultSet *rows, int *affected, QVariantList *outputs)
+                                  ResultSet *rows, int *affected, QVariantList *outputs,
+                                  int maxRows)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
@@ -467,6 +469,10 @@ void Connection::Private::runOdbc(const QString &text, const QVariantList &value
                 names.append(odbcColumnName(record.fieldName(i)));
             result.setColumns(names);
             while (query.next()) {
+                if (maxRows > 0 && !isOutputs && result.rowCount() == maxRows) {
+                    result.setTruncated(true);
+                    break;
+                }
                 QVariantList row;
                 row.reserve(record.count());
                 for (int i = 0; i < record.count(); ++i)
@@ -480,6 +486,11 @@ void Connection::Private::runOdbc(const QString &text, const QVariantList &value
             else if (!isOutputs && !haveRows && rows)
                 *rows = result;
             haveRows = haveRows || !isOutputs;
+            if (result.truncated()) {
+                // Closing the cursor tells the server to stop sending the rest.
+                query.finish();
+                return;
+            }
         } else if (!haveCount && affected) {
             *affected = query.numRowsAffected();
             haveCount = true;
@@ -556,24 +567,37 @@ int Connection::defaultTimeout() const
     return d->defaultTimeout;
 }
 
-ResultSet Connection::query(const QString &sql, const Params &params, int timeoutSeconds)
+ResultSet Connection::Private::runQuery(const QString &sql, const Params &params, int timeout,
+                                        int maxRows)
 {
-    d->ensureOpen();
-    const int timeout = d->timeoutFor(timeoutSeconds);
+    ensureOpen();
+    timeout = timeoutFor(timeout);
     ResultSet rows;
-    if (d->embedded()) {
-        const EmbeddedStatement statement = d->adapted(sql);
-        if (statement.kind == EmbeddedStatement::Kind::Procedure)
-            return d->runEmbeddedCall(statement, params, timeout);
-        d->runSqlite(statement.sql, params, timeout, &rows, nullptr);
+    if (embedded()) {
+        const EmbeddedStatement statement = adapted(sql);
+        if (statement.kind == EmbeddedStatement::Kind::Procedure) {
+            const RowLimitScope limit(maxRows);
+            return runEmbeddedCall(statement, params, timeout);
+        }
+        runSqlite(statement.sql, params, timeout, &rows, nullptr, maxRows);
         return rows;
     }
-    const BoundText bound = d->positional(sql);
+    const BoundText bound = positional(sql);
     QVariantList values;
     for (const QString &name : bound.parameters)
         values.append(parameterValue(params, name));
-    d->runOdbc(bound.text, values, timeout, &rows, nullptr, nullptr);
+    runOdbc(bound.text, values, timeout, &rows, nullptr, nullptr, maxRows);
     return rows;
+}
+
+ResultSet Connection::query(const QString &sql, const Params &params, int timeoutSeconds)
+{
+    return d->runQuery(sql, params, timeoutSeconds, 0);
+}
+
+ResultSet Connection::queryList(const QString &sql, const Params &params, int timeoutSeconds)
+{
+    return d->runQuery(sql, params, timeoutSeconds, d->settings.listRowLimit);
 }
 
 int Connection::execute(const QString &sql, const Params &params, int timeoutSeconds)

@@ -36,6 +36,10 @@ public:
     // A statement that returns rows: SELECT, or "EXEC ap_X :A,:B" (also "exec", the call
     // without EXEC, and literal arguments such as 'L').
     ResultSet query(const QString &sql, const Params &params = {}, int timeoutSeconds = 0);
+    // The same for a list a user browses: at most settings().listRowLimit rows are read (the
+    // first ones, in the statement's order); when there were more, the reading stops there,
+    // the statement is closed and the result says truncated(). The limit applies at once.
+    ResultSet queryList(const QString &sql, const Params &params = {}, int timeoutSeconds = 0);
     // A statement without rows; returns the number of rows affected (-1 when unknown).
     int execute(const QString &sql, const Params &params = {}, int timeoutSeconds = 0);
     // A procedure called as a procedure object with "@" parameters; output values are written

@@ -25,6 +25,8 @@ struct ConnectionSettings
     // the values above, to run this engine's code under another ODBC driver. Never read from
     // the settings file.
     QString rawOdbcConnectionString;
+    // The most rows a list (Connection::queryList: the search, the lookups) reads; 0: all.
+    int listRowLimit = 20000;
     // Encryption of the link: "off", "request" (encrypted when the server offers it) or
     // "require"; empty means "request". A CA file (PEM) makes the server's certificate checked:
     // signed by it and issued to the host name.

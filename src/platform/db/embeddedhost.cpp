@@ -6,7 +6,8 @@ namespace db {
 
 namespace {
 std::atomic<EmbeddedHost *> currentHost{nullptr};
-}
+thread_local int rowLimit = 0;
+} // namespace
 
 void setEmbeddedHost(EmbeddedHost *host)
 {
@@ -16,6 +17,22 @@ void setEmbeddedHost(EmbeddedHost *host)
 EmbeddedHost *embeddedHost()
 {
     return currentHost.load();
+}
+
+int requestedRowLimit()
+{
+    return rowLimit;
+}
+
+RowLimitScope::RowLimitScope(int rows)
+    : m_previous(rowLimit)
+{
+    rowLimit = rows > 0 ? rows : 0;
+}
+
+RowLimitScope::~RowLimitScope()
+{
+    rowLimit = m_previous;
 }
 
 } // namespace db

@@ -38,4 +38,21 @@ public:
 void setEmbeddedHost(EmbeddedHost *host);
 EmbeddedHost *embeddedHost();
 
+// The most rows the result of the procedure being called may have (0: no limit). The data
+// layer sets it around a limited list call (Connection::queryList); the host stops reading the
+// result there, reads one row further to know whether there was more, and marks it truncated.
+int requestedRowLimit();
+
+class RowLimitScope
+{
+public:
+    explicit RowLimitScope(int rows);
+    ~RowLimitScope();
+    RowLimitScope(const RowLimitScope &) = delete;
+    RowLimitScope &operator=(const RowLimitScope &) = delete;
+
+private:
+    int m_previous;
+};
+
 } // namespace db

@@ -155,7 +155,7 @@ DbError sqliteHostError(sqlite3 *handle, const DbError &error, const SqliteComma
     return error;
 }
 
-ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope)
+ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope, int maxRows)
 {
     const QSqlRecord record = query.record();
     const int columns = record.count();
@@ -182,6 +182,10 @@ ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope)
     }
 
     while (query.next()) {
+        if (maxRows > 0 && result.rowCount() == maxRows) {
+            result.setTruncated(true);
+            break;
+        }
         QVariantList row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i) {

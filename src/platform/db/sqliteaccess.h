@@ -57,8 +57,10 @@ DbError sqliteHostError(sqlite3 *handle, const DbError &error, const SqliteComma
 // Reads every row of an executed QSQLITE query. Columns declared DATETIME, DATE,
 // SMALLDATETIME or DATETIME2, and computed columns holding exactly date text, come back as
 // QDateTime. Throws DbError when reading fails half-way (never a silently short result); scope,
-// when given, tells a timeout apart. The embedded host may use it to build its procedures'
-// results.
-ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope = nullptr);
+// when given, tells a timeout apart. With maxRows > 0 at most that many rows are read and the
+// result is marked truncated when there was another one. The embedded host may use it to
+// build its procedures' results.
+ResultSet readSqliteResult(QSqlQuery &query, const SqliteCommandScope *scope = nullptr,
+                           int maxRows = 0);
 
 } // namespace db

@@ -92,6 +92,7 @@ void DataGrid::setGridModel(GridModel *model)
     applyColumns();
     if (m_footer)
         m_footer->invalidate();
+    updateTruncationNotice();
 }
 
 void DataGrid::connectModel()
@@ -105,6 +106,8 @@ void DataGrid::connectModel()
             m_footer->invalidate();
     };
     m_modelConnections << connect(m_model, &QAbstractItemModel::modelReset, this, refreshFooter);
+    m_modelConnections << connect(m_model, &QAbstractItemModel::modelReset, this,
+                                  &DataGrid::updateTruncationNotice);
     m_modelConnections << connect(m_model, &QAbstractItemModel::dataChanged, this, refreshFooter);
     m_modelConnections << connect(m_model, &QAbstractItemModel::rowsInserted, this, refreshFooter);
     m_modelConnections << connect(m_model, &QAbstractItemModel::rowsRemoved, this, refreshFooter);
@@ -271,18 +274,35 @@ bool DataGrid::eventFilter(QObject *watched, QEvent *event)
 
 void DataGrid::setFooterItems(const QList<FooterItem> &items)
 {
-    if (items.isEmpty()) {
-        if (m_footer)
-            m_footer->hide();
-        updateGeometries();
+    if (items.isEmpty() && !m_footer)
         return;
-    }
     if (!m_footer)
         m_footer = new GridFooter(this);
-    // Scrolled by the item, a table puts its last row at the very bottom, under the footer.
-    setVerticalScrollMode(ScrollPerPixel);
     m_footer->setItems(items);
-    m_footer->show();
+    showFooter();
+}
+
+void DataGrid::updateTruncationNotice()
+{
+    const bool truncated = m_model && m_model->resultTruncated();
+    if (!truncated && !m_footer)
+        return;
+    if (!m_footer)
+        m_footer = new GridFooter(this);
+    const QString rows = QLocale(QLocale::Turkish).toString(m_model->dataRowCount());
+    m_footer->setNotice(truncated ? QStringLiteral("İlk %1 satır listelendi, aramanızı daraltınız.")
+                                        .arg(rows)
+                                  : QString());
+    showFooter();
+}
+
+void DataGrid::showFooter()
+{
+    const bool wanted = !m_footer->items().isEmpty() || !m_footer->notice().isEmpty();
+    // Scrolled by the item, a table puts its last row at the very bottom, under the footer.
+    if (wanted)
+        setVerticalScrollMode(ScrollPerPixel);
+    m_footer->setVisible(wanted);
     updateGeometries();
 }
 

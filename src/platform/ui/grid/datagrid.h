@@ -62,7 +62,9 @@ public:
     void setMinimumRowHeight(int height);
 
     // --- Footer ------------------------------------------------------------------------
-    void setFooterItems(const QList<FooterItem> &items); // none: no footer
+    // None: no footer, unless the rows are the first ones of a longer list: the footer then
+    // says so ("İlk 20.000 satır listelendi, aramanızı daraltınız.").
+    void setFooterItems(const QList<FooterItem> &items);
     GridFooter *footer() const { return m_footer; }
 
     // --- Column widths -----------------------------------------------------------------
@@ -131,6 +133,8 @@ private:
     void applyColumnVisibility(int column, bool visible);
     void storeUserWidth(int column, int width);
     void placeOverlays();
+    void showFooter(); // when it has items or a notice
+    void updateTruncationNotice();
     int footerHeight() const;
     int bottomReserve() const; // the footer and the new-record row over the rows' bottom
     bool searchIncrementally(const QString &typed);

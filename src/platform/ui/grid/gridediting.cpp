@@ -36,7 +36,7 @@ bool GridModel::beginEdit(int row)
         return true;
     if (!post())
         return false;
-    m_editOriginal = m_data.at(dr);
+    m_editOriginal = m_data.row(dr);
     setEditState(EditState::Edit, dr);
     return true;
 }
@@ -55,11 +55,11 @@ int GridModel::insertRecord()
     if (m_writer && !m_writer->canInsert())
         return -1;
     const int row = rowCount();
-    const int dr = int(m_data.size());
+    const int dr = m_data.rowCount();
     beginInsertRows(QModelIndex(), row, row);
     QVariantList values;
     values.resize(m_fields.size());
-    m_data.append(values);
+    m_data.appendRow(values);
     if (!m_sorted.isEmpty())
         m_sorted.append(dr);
     if (!m_identity)
@@ -77,7 +77,7 @@ bool GridModel::post()
     if (!isEditing())
         return true;
     const int dr = m_editDataRow;
-    const bool unchanged = m_editState == EditState::Edit && m_data.at(dr) == m_editOriginal;
+    const bool unchanged = m_editState == EditState::Edit && m_data.row(dr) == m_editOriginal;
     if (!unchanged && m_writer &&
         !m_writer->postRecord(*this, dr, m_editState == EditState::Insert))
         return false;
@@ -103,7 +103,8 @@ void GridModel::cancel()
         dropRow(row);
         return;
     }
-    m_data[dr] = original;
+    for (int field = 0; field < original.size(); ++field)
+        m_data.setValue(dr, field, original.at(field));
     m_pictures.clear();
     invalidateDetailIndex();
     if (columnCount() > 0)
@@ -135,7 +136,15 @@ void GridModel::dropRow(int row)
 {
     const int dr = dataRow(row);
     beginRemoveRows(QModelIndex(), row, row);
-    m_data.removeAt(dr);
+    {
+        db::ResultSet kept(m_data.columns());
+        kept.setTruncated(m_data.truncated());
+        for (int r = 0; r < m_data.rowCount(); ++r) {
+            if (r != dr)
+                kept.appendRow(m_data.row(r));
+        }
+        m_data = kept;
+    }
     const auto renumber = [dr](QList<int> &rows) {
         rows.removeAll(dr);
         for (int &r : rows) {

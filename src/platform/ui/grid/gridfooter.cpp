@@ -4,6 +4,7 @@
 #include "gridmodel.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -26,6 +27,31 @@ GridFooter::GridFooter(DataGrid *grid)
     connect(header, &QHeaderView::sectionResized, this, repaint);
     connect(header, &QHeaderView::sectionMoved, this, repaint);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaint);
+
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("lblSatirSiniri"));
+    QFont bold = m_notice->font();
+    bold.setBold(true);
+    m_notice->setFont(bold);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { color: #B00000; background: transparent; }"));
+    m_notice->hide();
+}
+
+void GridFooter::setNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+}
+
+QString GridFooter::notice() const
+{
+    return m_notice->isHidden() ? QString() : m_notice->text();
+}
+
+void GridFooter::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_notice->setGeometry(margin, 1, width() - 2 * margin, height() - 1);
 }
 
 void GridFooter::setItems(const QList<FooterItem> &items)

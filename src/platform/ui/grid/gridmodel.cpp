@@ -95,7 +95,8 @@ void GridModel::setResultSet(const db::ResultSet &result)
     m_fieldLookup.clear();
     for (int i = int(m_fields.size()) - 1; i >= 0; --i)
         m_fieldLookup.insert(m_fields.at(i).toLower(), i);
-    m_data = result.rows();
+    m_data = result;
+    m_truncated = result.truncated();
     bindColumns();
     m_pictures.clear();
     rebuildOrder();
@@ -115,10 +116,9 @@ void GridModel::clear()
 
 db::ResultSet GridModel::resultSet() const
 {
-    db::ResultSet result(m_fields);
-    result.reserve(int(m_data.size()));
-    for (const QVariantList &values : m_data)
-        result.appendRow(values);
+    db::ResultSet result = m_data;
+    result.setColumns(m_fields);
+    result.setTruncated(m_truncated);
     return result;
 }
 
@@ -129,10 +129,7 @@ int GridModel::fieldIndex(const QString &field) const
 
 QVariant GridModel::dataValue(int dataRow, int fieldIndex) const
 {
-    if (fieldIndex < 0 || dataRow < 0 || dataRow >= m_data.size())
-        return QVariant();
-    const QVariantList &values = m_data.at(dataRow);
-    return fieldIndex < values.size() ? values.at(fieldIndex) : QVariant();
+    return m_data.valueOr(dataRow, fieldIndex);
 }
 
 int GridModel::dataRow(int row) const
@@ -143,7 +140,7 @@ int GridModel::dataRow(int row) const
 int GridModel::rowOf(int dataRow) const
 {
     if (m_identity)
-        return dataRow >= 0 && dataRow < m_data.size() ? dataRow : -1;
+        return dataRow >= 0 && dataRow < m_data.rowCount() ? dataRow : -1;
     return int(m_shown.indexOf(dataRow));
 }
 
@@ -170,10 +167,7 @@ bool GridModel::setValue(int row, const QString &field, const QVariant &value)
 
 void GridModel::storeValue(int dataRow, int fieldIndex, const QVariant &value)
 {
-    QVariantList &values = m_data[dataRow];
-    while (values.size() <= fieldIndex)
-        values.append(QVariant());
-    values[fieldIndex] = value;
+    m_data.setValue(dataRow, fieldIndex, value);
 }
 
 QVariant GridModel::dataCellValue(int dataRow, int column) const
@@ -317,7 +311,7 @@ int GridModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return m_identity ? int(m_data.size()) : int(m_shown.size());
+    return m_identity ? m_data.rowCount() : int(m_shown.size());
 }
 
 int GridModel::columnCount(const QModelIndex &parent) const

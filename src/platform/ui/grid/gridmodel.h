@@ -57,7 +57,9 @@ public:
     db::ResultSet resultSet() const;
     const QStringList &fields() const { return m_fields; }
     int fieldIndex(const QString &field) const;
-    int dataRowCount() const { return int(m_data.size()); }
+    int dataRowCount() const { return m_data.rowCount(); }
+    // The result held only the first rows of a longer list (db::ResultSet::truncated()).
+    bool resultTruncated() const { return m_truncated; }
     QVariant dataValue(int dataRow, int fieldIndex) const;
 
     int dataRow(int row) const;
@@ -165,10 +167,11 @@ private:
     QList<DisplayFormat> m_formats; // compiled number formats of each column
     QStringList m_fields;
     QHash<QString, int> m_fieldLookup; // lower-case field name -> index
-    QList<QVariantList> m_data;
+    db::ResultSet m_data;
     QList<int> m_sorted; // every data row in sort order; empty: the result's own order
     QList<int> m_shown;  // the data rows shown, in order, unless m_identity
     bool m_identity = true;
+    bool m_truncated = false;
     GridColors m_colors;
     RowStyleHook m_rowStyle;
     CellStyleHook m_cellStyle;

@@ -90,7 +90,7 @@ void GridModel::reorder()
 
     std::vector<int> rowOfData;
     if (!m_identity && !before.isEmpty()) {
-        rowOfData.assign(size_t(m_data.size()), -1);
+        rowOfData.assign(size_t(m_data.rowCount()), -1);
         for (int row = 0; row < m_shown.size(); ++row)
             rowOfData[size_t(m_shown.at(row))] = row;
     }
@@ -106,7 +106,7 @@ void GridModel::reorder()
 
 void GridModel::rebuildOrder()
 {
-    const int count = int(m_data.size());
+    const int count = m_data.rowCount();
     m_sorted.clear();
     if (m_sortColumn >= 0 && count > 1) {
         m_sorted.resize(count);
