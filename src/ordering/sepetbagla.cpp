@@ -67,7 +67,36 @@ void acikSepetSec(TfrmListeMain &window, TRehberListType tur)
     VadeKontrol(window);
 }
 
+// What other features do to the basket page once it is built.
+class SepetKurulumu : public QObject
+{
+public:
+    explicit SepetKurulumu(TfrmListeMain &window)
+        : QObject(&window)
+    {
+        setObjectName(QStringLiteral("sepetKurulumu"));
+    }
+
+    static SepetKurulumu &of(TfrmListeMain &window)
+    {
+        auto *found = window.findChild<SepetKurulumu *>(QStringLiteral("sepetKurulumu"),
+                                                        Qt::FindDirectChildrenOnly);
+        return found ? *found : *new SepetKurulumu(window);
+    }
+
+    QList<std::function<void(TSepetSayfasi &)>> kurulumlar;
+};
+
 } // namespace
+
+void sepetKurulunca(TfrmListeMain &window, std::function<void(TSepetSayfasi &)> kur)
+{
+    if (auto *existing = window.findChild<TSepetSayfasi *>()) {
+        kur(*existing);
+        return;
+    }
+    SepetKurulumu::of(window).kurulumlar.append(std::move(kur));
+}
 
 TSepetSayfasi &sepetSayfasi(TfrmListeMain &window)
 {
@@ -88,6 +117,8 @@ TSepetSayfasi &sepetSayfasi(TfrmListeMain &window)
         if (shown == tab)
             page->Ac();
     });
+    for (const auto &kur : std::as_const(SepetKurulumu::of(window).kurulumlar))
+        kur(*page);
     return *page;
 }
 
