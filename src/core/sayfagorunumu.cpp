@@ -1,6 +1,7 @@
 #include "sayfagorunumu.h"
 
 #include "listemain.h"
+#include "shellwidgets.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -33,4 +34,16 @@ void sayfaGorununce(TfrmListeMain &window, const QString &pageName, QObject *con
                              && window.workArea()->currentWidget() == top)
                              shown();
                      });
+}
+
+void sayfaIlkGorunuste(TfrmListeMain &window, const QString &pageName, std::function<void()> kur)
+{
+    auto *page = qobject_cast<ShellPage *>(window.page(pageName));
+    if (!page)
+        return;
+    // A page built during this show wires its own show handler too late for this show.
+    sayfaGorununce(window, pageName, page, [page, kur] {
+        if (page->isEmpty())
+            kur();
+    });
 }

@@ -166,6 +166,7 @@ QVariant cariKodu(TfrmListeMain &window)
 
 DataGrid *finansGridi(TfrmListeMain &window, const char *pageName)
 {
+    digerFinansSayfalari(window);
     return window.page(QLatin1String(pageName))->findChild<DataGrid *>();
 }
 
@@ -174,14 +175,45 @@ GridModel *qryBABS(TfrmListeMain &window)
     return finansGridi(window, "tabBABS")->gridModel();
 }
 
-void DigerFinansSayfalariniBagla(TfrmListeMain &window)
+bool digerFinansSayfalari(TfrmListeMain &window)
 {
     if (window.page(QStringLiteral("tabBABS"))->findChild<DataGrid *>())
-        return;
+        return false;
     evrakSayfasi(window);
     babsSayfalari(window);
     bankaSayfasi(window);
     puanSayfasi(window);
+    return true;
+}
+
+void DigerFinansSayfalariniBagla(TfrmListeMain &window)
+{
+    // The pages are built together when one of them first shows (or a grid is looked up); that
+    // first show does what the built page's own show will do from then on.
+    const struct
+    {
+        const char *page;
+        void (*shown)(TfrmListeMain &);
+    } pages[] = {
+        {"tabEvrakListesi", ciroKolonlari},
+        {"tabBABS", [](TfrmListeMain &w) { BABSYukle(w, false); }},
+        {"tabBABSFull", nullptr},
+        {"tabBankaHesaplari", tabBankaHesaplariShow},
+        {"tabPuan", nullptr},
+    };
+    for (const auto &entry : pages) {
+        const auto shown = entry.shown;
+        sayfaIlkGorunuste(window, QLatin1String(entry.page), [&window, shown] {
+            digerFinansSayfalari(window);
+            if (shown)
+                shown(window);
+        });
+    }
+    // The bank accounts also load when "İşlemler" shows, a page of its own content.
+    sayfaGorununce(window, QStringLiteral("tabIslemler"), &window, [&window] {
+        if (digerFinansSayfalari(window))
+            tabBankaHesaplariShow(window);
+    });
 }
 
 void btnEvrakGetirClick(TfrmListeMain &window)

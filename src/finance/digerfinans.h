@@ -11,8 +11,10 @@ class TfrmListeMain;
 // and the sales-support page "İşlemler", on every show) and the points earned (tabPuan,
 // "Getir").
 
-// Builds the pages (once, when the main window is created).
+// Has the pages built when one of them first shows (at the main window's creation).
 void DigerFinansSayfalariniBagla(TfrmListeMain &window);
+// Builds the pages when they are not yet; true when it built them now.
+bool digerFinansSayfalari(TfrmListeMain &window);
 
 // "Getir" of the pending documents: "EXEC ap_CekSenet :CARIKOD".
 void btnEvrakGetirClick(TfrmListeMain &window);

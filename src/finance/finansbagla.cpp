@@ -5,6 +5,7 @@
 #include "vade.h"
 
 #include "core/listemain.h"
+#include "core/sayfagorunumu.h"
 
 #include <QAbstractButton>
 
@@ -20,7 +21,7 @@ TTahsilatListesi &tahsilatListesi(TfrmListeMain &window)
 
 void FinansSayfalariniBagla(TfrmListeMain &window)
 {
-    tahsilatListesi(window);
+    sayfaIlkGorunuste(window, QStringLiteral("tabTahsil"), [&window] { tahsilatListesi(window); });
     DigerFinansSayfalariniBagla(window);
     if (auto *vade = window.findChild<QAbstractButton *>(QStringLiteral("btnVade")))
         QObject::connect(vade, &QAbstractButton::clicked, &window,

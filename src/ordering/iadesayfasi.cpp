@@ -4,6 +4,7 @@
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/sayfagorunumu.h"
 #include "core/shellwidgets.h"
 #include "platform/web/webbrowser.h"
 
@@ -31,7 +32,10 @@ void IadeTalebi(TfrmListeMain &window)
         openUrlExternally(iadeSayfasiAdresi(window.properties().IadeUrl, iadeNo));
 }
 
-void IadeSayfasiBagla(TfrmListeMain &window)
+namespace {
+
+// The page's content: the return goes on in the browser.
+void iadeSayfasiniKur(TfrmListeMain &window)
 {
     QWidget *tab = window.page(QStringLiteral("TabIade"));
     auto *content = new QWidget;
@@ -60,5 +64,15 @@ void IadeSayfasiBagla(TfrmListeMain &window)
     QObject::connect(&window, &TfrmListeMain::pageShown, content, [&window, tab](QWidget *shown) {
         if (shown == tab)
             IadeTalebi(window);
+    });
+}
+
+} // namespace
+
+void IadeSayfasiBagla(TfrmListeMain &window)
+{
+    sayfaIlkGorunuste(window, QStringLiteral("TabIade"), [&window] {
+        iadeSayfasiniKur(window);
+        IadeTalebi(window);
     });
 }

@@ -101,13 +101,28 @@ void TPosMakbuzSayfasi::MakbuzGoster()
     MakbuzOnizle(&m_window, model->resultSet(), model->dataRow(current.row()));
 }
 
-void PosMakbuzBagla(TfrmListeMain &window, TSanalPos &sanalPos)
+TPosMakbuzSayfasi &posMakbuzSayfasi(TfrmListeMain &window)
 {
     QWidget *tab = window.page(QStringLiteral("tabPosMakbuz"));
+    if (auto *existing = tab->findChild<TPosMakbuzSayfasi *>())
+        return *existing;
     auto *page = new TPosMakbuzSayfasi(window);
     TfrmListeMain::setPageContent(tab, page);
-    QObject::connect(&sanalPos, &TSanalPos::altSayfaGosterildi, page, [page, tab](QWidget *shown) {
-        if (shown == tab)
-            page->Yukle();
-    });
+    QObject::connect(&sanalPos(window), &TSanalPos::altSayfaGosterildi, page,
+                     [page, tab](QWidget *shown) {
+                         if (shown == tab)
+                             page->Yukle();
+                     });
+    return *page;
+}
+
+void PosMakbuzBagla(TfrmListeMain &window, TSanalPos &sanalPos)
+{
+    // Built when its sub-page first shows (the page connects its own later shows).
+    QWidget *tab = window.page(QStringLiteral("tabPosMakbuz"));
+    QObject::connect(&sanalPos, &TSanalPos::altSayfaGosterildi, &window,
+                     [&window, tab](QWidget *shown) {
+                         if (shown == tab && !tab->findChild<TPosMakbuzSayfasi *>())
+                             posMakbuzSayfasi(window).Yukle();
+                     });
 }

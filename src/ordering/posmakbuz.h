@@ -27,4 +27,6 @@ private:
     DataGrid *m_grid = nullptr;
 };
 
+// The receipts page, built into "tabPosMakbuz" when it was not yet.
+TPosMakbuzSayfasi &posMakbuzSayfasi(TfrmListeMain &window);
 void PosMakbuzBagla(TfrmListeMain &window, TSanalPos &sanalPos);

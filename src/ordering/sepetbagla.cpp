@@ -10,6 +10,7 @@
 #include "catalogue/rehber/rehber.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/sayfagorunumu.h"
 #include "finance/finansoturum.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
@@ -66,13 +67,49 @@ void acikSepetSec(TfrmListeMain &window, TRehberListType tur)
     VadeKontrol(window);
 }
 
+// What other features do to the basket page once it is built.
+class SepetKurulumu : public QObject
+{
+public:
+    explicit SepetKurulumu(TfrmListeMain &window)
+        : QObject(&window)
+    {
+        setObjectName(QStringLiteral("sepetKurulumu"));
+    }
+
+    static SepetKurulumu &of(TfrmListeMain &window)
+    {
+        auto *found = window.findChild<SepetKurulumu *>(QStringLiteral("sepetKurulumu"),
+                                                        Qt::FindDirectChildrenOnly);
+        return found ? *found : *new SepetKurulumu(window);
+    }
+
+    QList<std::function<void(TSepetSayfasi &)>> kurulumlar;
+};
+
 } // namespace
+
+void sepetKurulunca(TfrmListeMain &window, std::function<void(TSepetSayfasi &)> kur)
+{
+    if (auto *existing = window.findChild<TSepetSayfasi *>()) {
+        kur(*existing);
+        return;
+    }
+    SepetKurulumu::of(window).kurulumlar.append(std::move(kur));
+}
 
 TSepetSayfasi &sepetSayfasi(TfrmListeMain &window)
 {
     if (auto *existing = window.findChild<TSepetSayfasi *>())
         return *existing;
     auto *page = new TSepetSayfasi(window);
+    // The equivalents of a basket line show the basket's own status and balance columns.
+    // "Koli Adet" follows the search grid's carton column.
+    page->muadilPenceresi = [&window, page](const QString &muadilKod) {
+        MuadilGorunum gorunum = muadilGorunumu(*page->model());
+        gorunum.koliAdet = muadilGorunumu(*aramaSayfasi(window).model()).koliAdet;
+        return MuadilSiparisAc(window, muadilKod, gorunum);
+    };
     QWidget *tab = window.page(QStringLiteral("tabSepet"));
     TfrmListeMain::setPageContent(tab, page);
     window.gorunurlukUygula(page);
@@ -80,19 +117,15 @@ TSepetSayfasi &sepetSayfasi(TfrmListeMain &window)
         if (shown == tab)
             page->Ac();
     });
+    for (const auto &kur : std::as_const(SepetKurulumu::of(window).kurulumlar))
+        kur(*page);
     return *page;
 }
 
 void SepetBagla(TfrmListeMain &window)
 {
-    TSepetSayfasi &sepet = sepetSayfasi(window);
-    // The equivalents of a basket line show the basket's own status and balance columns.
-    // "Koli Adet" follows the search grid's carton column.
-    sepet.muadilPenceresi = [&window, &sepet](const QString &muadilKod) {
-        MuadilGorunum gorunum = muadilGorunumu(*sepet.model());
-        gorunum.koliAdet = muadilGorunumu(*aramaSayfasi(window).model()).koliAdet;
-        return MuadilSiparisAc(window, muadilKod, gorunum);
-    };
+    // The page is built when first shown or looked up.
+    sayfaIlkGorunuste(window, QStringLiteral("tabSepet"), [&window] { sepetSayfasi(window).Ac(); });
     TAramaSayfasi &arama = aramaSayfasi(window);
     QObject::connect(&arama, &TAramaSayfasi::sepeteEkle, &window,
                      [&window](int row) { urunuEkle(window, row); });

@@ -98,6 +98,8 @@ private:
 
 // The basket page of the main window, built on first use.
 TSepetSayfasi &sepetSayfasi(TfrmListeMain &window);
+// Runs `kur` on the basket page once it is built: now when it is, else when it gets built.
+void sepetKurulunca(TfrmListeMain &window, std::function<void(TSepetSayfasi &)> kur);
 // The basket page's part in the window: the page, Enter and double click on the product grid
 // (add to the basket), opening on show, and the open-basket lookups.
 void SepetBagla(TfrmListeMain &window);

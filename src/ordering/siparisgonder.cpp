@@ -164,20 +164,21 @@ void HemenSiparis(TfrmListeMain &window)
 
 void SiparisGonderBagla(TfrmListeMain &window)
 {
-    TSepetSayfasi &sepet = sepetSayfasi(window);
-    auto *action = new QAction(s("Sipariş Gönder"), &sepet);
-    action->setObjectName(QStringLiteral("actHemenSiparis"));
-    QPushButton *button = sepet.siparisGonderButonu();
-    QObject::connect(&sepet, &TSepetSayfasi::siparisGonder, action, &QAction::trigger);
-    QObject::connect(action, &QAction::triggered, &window, [&window, action, button] {
-        // One submission at a time: the windows it opens must not start another.
-        action->setEnabled(false);
-        button->setEnabled(false);
-        const auto again = qScopeGuard([action, button] {
-            action->setEnabled(true);
-            button->setEnabled(true);
+    sepetKurulunca(window, [&window](TSepetSayfasi &sepet) {
+        auto *action = new QAction(s("Sipariş Gönder"), &sepet);
+        action->setObjectName(QStringLiteral("actHemenSiparis"));
+        QPushButton *button = sepet.siparisGonderButonu();
+        QObject::connect(&sepet, &TSepetSayfasi::siparisGonder, action, &QAction::trigger);
+        QObject::connect(action, &QAction::triggered, &window, [&window, action, button] {
+            // One submission at a time: the windows it opens must not start another.
+            action->setEnabled(false);
+            button->setEnabled(false);
+            const auto again = qScopeGuard([action, button] {
+                action->setEnabled(true);
+                button->setEnabled(true);
+            });
+            HemenSiparis(window);
         });
-        HemenSiparis(window);
+        button->setEnabled(true);
     });
-    button->setEnabled(true);
 }

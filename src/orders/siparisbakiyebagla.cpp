@@ -37,6 +37,8 @@ TSiparisBakiyeSayfasi &siparisBakiyeSayfasi(TfrmListeMain &window)
         page->sepetYenile = [&window] {
             SepetYenile(window);
         };
+        sayfaGorununce(window, QStringLiteral("tab_SiparisBakiye"), page,
+                       [page] { page->Getir(); });
         return page;
     });
 }
@@ -64,9 +66,10 @@ TMusteriSiparisBakiyeSayfasi &musteriSiparisBakiyeSayfasi(TfrmListeMain &window)
 
 void SiparisBakiyeBagla(TfrmListeMain &window)
 {
-    TSiparisBakiyeSayfasi &bakiyeler = siparisBakiyeSayfasi(window);
-    siparisBakiyeIslemSayfasi(window);
-    musteriSiparisBakiyeSayfasi(window);
-    sayfaGorununce(window, QStringLiteral("tab_SiparisBakiye"), &bakiyeler,
-                   [&bakiyeler] { bakiyeler.Getir(); });
+    sayfaIlkGorunuste(window, QStringLiteral("tab_SiparisBakiye"),
+                      [&window] { siparisBakiyeSayfasi(window).Getir(); });
+    sayfaIlkGorunuste(window, QStringLiteral("tabSiparisBakiyeIslem"),
+                      [&window] { siparisBakiyeIslemSayfasi(window); });
+    sayfaIlkGorunuste(window, QStringLiteral("tabMusteriSiparisBakiye"),
+                      [&window] { musteriSiparisBakiyeSayfasi(window); });
 }

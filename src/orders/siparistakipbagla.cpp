@@ -95,19 +95,29 @@ void bakiyeMenuleri(TfrmListeMain &window)
 
 } // namespace
 
+namespace {
+
+TSiparisListesi &siparisListesi(TfrmListeMain &window, const QString &tab, const QString &durum)
+{
+    return sayfa<TSiparisListesi>(window, tab, [&window, &tab, &durum] {
+        auto *page = new TSiparisListesi(window, durum);
+        sayfaGorununce(window, tab, page, [page] { page->Ac(); });
+        return page;
+    });
+}
+
+} // namespace
+
 TSiparisListesi &bekleyenSiparisler(TfrmListeMain &window)
 {
-    return sayfa<TSiparisListesi>(window, QStringLiteral("tab_bekleyensiparistakibi"), [&window] {
-        return new TSiparisListesi(window, QStringLiteral("H"));
-    });
+    return siparisListesi(window, QStringLiteral("tab_bekleyensiparistakibi"),
+                          QStringLiteral("H"));
 }
 
 TSiparisListesi &onaylanmisSiparisler(TfrmListeMain &window)
 {
-    return sayfa<TSiparisListesi>(window, QStringLiteral("tab_onaylanmissiparistakibi"),
-                                  [&window] {
-                                      return new TSiparisListesi(window, QStringLiteral("E"));
-                                  });
+    return siparisListesi(window, QStringLiteral("tab_onaylanmissiparistakibi"),
+                          QStringLiteral("E"));
 }
 
 TSiparisOnaySayfasi &siparisOnaySayfasi(TfrmListeMain &window)
@@ -117,26 +127,27 @@ TSiparisOnaySayfasi &siparisOnaySayfasi(TfrmListeMain &window)
         page->detayAc = [&window](int siparisNo) { SiparisDetayAc(window, siparisNo); };
         page->sesCal = [&window] { BildirimSesiCal(window); };
         page->popupMessage = PopupMessage;
+        // The check boxes were not there when the window restored the user's preferences.
+        if (TUiStore *store = window.uiStore())
+            store->restore(page);
+        sayfaGorununce(window, QStringLiteral("tabSiparisOnay"), page, [page] { page->Ac(); });
         return page;
     });
 }
 
 void SiparisTakipBagla(TfrmListeMain &window)
 {
-    TSiparisListesi &bekleyen = bekleyenSiparisler(window);
-    TSiparisListesi &onaylanmis = onaylanmisSiparisler(window);
-    TSiparisOnaySayfasi &onay = siparisOnaySayfasi(window);
-    // The check boxes were not there when the window restored the user's preferences.
-    if (TUiStore *store = window.uiStore())
-        store->restore(&onay);
-
-    sayfaGorununce(window, QStringLiteral("tab_bekleyensiparistakibi"), &bekleyen,
-                   [&bekleyen] { bekleyen.Ac(); });
-    sayfaGorununce(window, QStringLiteral("tab_onaylanmissiparistakibi"), &onaylanmis,
-                   [&onaylanmis] { onaylanmis.Ac(); });
-    sayfaGorununce(window, QStringLiteral("tabSiparisOnay"), &onay, [&onay] { onay.Ac(); });
+    // The pages are built when first shown or looked up; the approval list's check runs every
+    // minute whether or not it was shown.
+    sayfaIlkGorunuste(window, QStringLiteral("tab_bekleyensiparistakibi"),
+                      [&window] { bekleyenSiparisler(window).Ac(); });
+    sayfaIlkGorunuste(window, QStringLiteral("tab_onaylanmissiparistakibi"),
+                      [&window] { onaylanmisSiparisler(window).Ac(); });
+    sayfaIlkGorunuste(window, QStringLiteral("tabSiparisOnay"),
+                      [&window] { siparisOnaySayfasi(window).Ac(); });
     if (QTimer *timer = window.timer(QStringLiteral("tmrSiparisOnay")))
-        QObject::connect(timer, &QTimer::timeout, &onay, &TSiparisOnaySayfasi::tmrSiparisOnayTimer);
+        QObject::connect(timer, &QTimer::timeout, &window,
+                         [&window] { siparisOnaySayfasi(window).tmrSiparisOnayTimer(); });
 
     bakiyeMenuleri(window);
 }

@@ -95,12 +95,14 @@ private slots:
     void textsRoundTrip_data();
     void textsRoundTrip();
     void largeResultReadWhole();
+    void largeResultCutAtTheLimit();
     void duplicateAndCasedColumnNames();
     void statementWithoutResult();
     void transactions();
     void failingStatementInsideTransaction();
     void refusedCommit();
-    void refusedRollback();
+    void refusedTransactionEnd_data();
+    void refusedTransactionEnd();
     void errorKinds_data();
     void errorKinds();
     void openFailures();
@@ -378,6 +380,44 @@ void tst_DbOdbcDriver::largeResultReadWhole()
     }
 }
 
+void tst_DbOdbcDriver::largeResultCutAtTheLimit()
+{
+    // A list a user browses reads its first rows only; the rest is not fetched, the cursor is
+    // closed (no lock stays for a writer) and the result says it was cut.
+    const int count = 100000;
+    const int limit = 20000;
+    m_connection->execute(
+        QStringLiteral("INSERT INTO t (id, s) WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+                       "SELECT x + 1 FROM n WHERE x < :count) SELECT x, 'ÜRÜN ' || x FROM n"),
+        {{QStringLiteral("count"), count}});
+    db::ConnectionSettings settings = settingsFor(engine(), m_file, 1000);
+    settings.listRowLimit = limit;
+    db::Connection limited(settings);
+    limited.setDefaultTimeout(1);
+    limited.open();
+    const QString list = QStringLiteral("SELECT id, s FROM t WHERE id > :from ORDER BY id");
+    const ResultSet rows = limited.queryList(list, {{QStringLiteral("from"), 0}});
+    QCOMPARE(rows.rowCount(), limit);
+    QVERIFY(rows.truncated());
+    QCOMPARE(rows.value(0, QStringLiteral("id")).toInt(), 1);
+    QCOMPARE(rows.value(limit - 1, QStringLiteral("s")).toString(),
+             QStringLiteral("ÜRÜN %1").arg(limit));
+    db::Connection writer(settingsFor(engine(), m_file, 1000));
+    writer.setDefaultTimeout(1);
+    writer.open();
+    QCOMPARE(writer.execute(QStringLiteral("DELETE FROM t WHERE id > :n"),
+                            {{QStringLiteral("n"), count - 10}}),
+             10);
+
+    // Exactly the limit's rows are not cut; the whole result of query() neither.
+    const ResultSet exact = limited.queryList(list, {{QStringLiteral("from"), count - 10 - limit}});
+    QCOMPARE(exact.rowCount(), limit);
+    QVERIFY(!exact.truncated());
+    const ResultSet whole = limited.query(list, {{QStringLiteral("from"), 0}});
+    QCOMPARE(whole.rowCount(), count - 10);
+    QVERIFY(!whole.truncated());
+}
+
 void tst_DbOdbcDriver::duplicateAndCasedColumnNames()
 {
     m_connection->execute(QStringLiteral("INSERT INTO t (id, i, s) VALUES (1, 5, 'x')"));
@@ -485,25 +525,56 @@ void tst_DbOdbcDriver::refusedCommit()
     QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM t")).value(0, 0).toInt(), 1);
 }
 
-void tst_DbOdbcDriver::refusedRollback()
+void tst_DbOdbcDriver::refusedTransactionEnd_data()
 {
-    // A refused rollback (the engine's refusal played by the connection's test seam): the
-    // connection is opened again, which ends the transaction; nothing of it stays.
-    if (engine() == odbcEngine) {
-        // Known fault: an ODBC driver refuses SQLDisconnect while a transaction is open
-        // ("[SQLite]incomplete transaction", SQLSTATE 25000 by the standard), so closing the
-        // link does not end it, QODBC cannot free the handle and the reopened connection fails.
-        QSKIP("closing an ODBC link with an open transaction is refused by the driver");
-    }
+    QTest::addColumn<bool>("commit"); // ended with commit() (else rollback())
+    QTest::addColumn<int>("refusedCommits");
+    QTest::addColumn<int>("refusedRollbacks");
+
+    QTest::newRow("rollback refused") << false << 0 << 1;
+    QTest::newRow("commit and its rollback refused") << true << 1 << 1;
+}
+
+void tst_DbOdbcDriver::refusedTransactionEnd()
+{
+    // A refused rollback (the engine's refusal played by the connection's test seam) closes the
+    // link and opens it again. An ODBC driver refuses to disconnect inside a transaction, so the
+    // layer ends it on the link first: nothing escapes, nothing of the transaction stays, and
+    // no lock is left behind for the next writer.
+    QFETCH(bool, commit);
+    QFETCH(int, refusedCommits);
+    QFETCH(int, refusedRollbacks);
     m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (1)"));
+    // A temporary table lives as long as the link: it tells a reopened connection.
+    m_connection->execute(QStringLiteral("CREATE TEMP TABLE iz (x INTEGER)"));
     m_connection->beginTransaction();
     m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (3)"));
-    m_connection->failTransactionEndsForTesting(0, 1);
-    QVERIFY(!m_connection->rollback());
+    m_connection->failTransactionEndsForTesting(refusedCommits, refusedRollbacks);
+    if (commit) {
+        const DbError error = errorOf([&] { m_connection->commit(); });
+        QVERIFY2(error.text().startsWith(QStringLiteral("Değişiklikler kaydedilemedi, işlem "
+                                                         "geri alındı")),
+                 qPrintable(error.text()));
+        QCOMPARE(error.kind(), DbError::Kind::General); // it opened again
+    } else {
+        QVERIFY(!m_connection->rollback());
+    }
     QVERIFY(m_connection->isOpen());
     QVERIFY(!m_connection->inTransaction());
     QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM t")).value(0, 0).toInt(), 1);
-    QCOMPARE(m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (4)")), 1);
+    QCOMPARE(one(QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE name = 'iz'"))
+                 .value(0, 0)
+                 .toInt(),
+             0);
+
+    db::Connection other(settingsFor(engine(), m_file, 1000));
+    other.setDefaultTimeout(1);
+    other.open();
+    QCOMPARE(other.execute(QStringLiteral("INSERT INTO t (id) VALUES (4)")), 1);
+    m_connection->beginTransaction();
+    QCOMPARE(m_connection->execute(QStringLiteral("INSERT INTO t (id) VALUES (5)")), 1);
+    m_connection->commit();
+    QCOMPARE(other.query(QStringLiteral("SELECT COUNT(*) FROM t")).value(0, 0).toInt(), 3);
 }
 
 void tst_DbOdbcDriver::errorKinds_data()

@@ -127,11 +127,12 @@ void tst_DigerFinans::financeBabsReplacesAllAccountsList()
 {
     TfrmListeMain &window = m_oturum->window();
     m_oturum->session().ProgramUser->KullaniciTipi = 2;
+    // The pages are built when shown or looked up.
+    DataGrid *tum = finansGridi(window, "tabBABSFull");
+    DataGrid *finans = finansGridi(window, "tabBABS");
     window.page(QStringLiteral("tabBABSFull"))
         ->findChild<QPushButton *>(QStringLiteral("btnBABS"))
         ->click();
-    DataGrid *tum = finansGridi(window, "tabBABSFull");
-    DataGrid *finans = finansGridi(window, "tabBABS");
     QSet<QString> hesaplar;
     for (int row = 0; row < tum->gridModel()->rowCount(); ++row)
         hesaplar << tum->gridModel()->value(row, QStringLiteral("CARI_KODU")).toString();
@@ -187,10 +188,10 @@ void tst_DigerFinans::islemlerReloadsBankAccounts()
 void tst_DigerFinans::pointsWithTotal()
 {
     TfrmListeMain &window = m_oturum->window();
+    DataGrid *grid = finansGridi(window, "tabPuan");
     window.page(QStringLiteral("tabPuan"))
         ->findChild<QPushButton *>(QStringLiteral("BtnPuan"))
         ->click();
-    DataGrid *grid = finansGridi(window, "tabPuan");
     const db::ResultSet beklenen = m_oturum->db().query(
         QStringLiteral("SELECT COUNT(*), SUM(PUAN) FROM TB_PUAN WHERE CARI_KOD = :C"),
         {{QStringLiteral("C"), cari}});

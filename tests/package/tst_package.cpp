@@ -151,10 +151,10 @@ void tst_Package::dependencies()
     const Run depends =
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Depends")});
     QCOMPARE(depends.exitCode, 0);
-    // From dpkg-shlibdeps, and by hand what Qt loads at run time.
+    // From dpkg-shlibdeps, and by hand what Qt loads at run time and libcurl, opened when used.
     for (const char *package :
          {"libqt6widgets6", "libqt6sql6 ", "libsqlite3-0", "libodbc2", "libqt6sql6-sqlite",
-          "libqt6sql6-odbc", "tdsodbc", "qt6-translations-l10n"}) {
+          "libqt6sql6-odbc", "tdsodbc", "qt6-translations-l10n", "libcurl4"}) {
         QVERIFY2(depends.output.contains(package), depends.output.constData());
     }
 }

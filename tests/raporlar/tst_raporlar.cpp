@@ -207,6 +207,7 @@ private slots:
     void init();
     void cleanup();
 
+    void pagesBuiltWhenFirstShown();
     void catalogueOnTheMainWindow_data();
     void catalogueOnTheMainWindow();
     void noButtonWithoutSession();
@@ -310,6 +311,34 @@ void tst_Raporlar::girdileriDoldur(ReportPage &page)
         page.plasiyer()->setCurrentIndex(page.plasiyer()->findData(QStringLiteral("01")));
 }
 
+void tst_Raporlar::pagesBuiltWhenFirstShown()
+{
+    oturumAc(Rol::Ofis);
+    TfrmListeMain &window = m_oturum->window();
+    auto kuruldu = [&window](const char *tab) {
+        return window.page(QLatin1String(tab))->findChild<ReportPage *>() != nullptr;
+    };
+    // Nothing is built with the window: a page when its sub-page first comes into view.
+    QVERIFY(window.workArea()->findChildren<ReportPage *>().isEmpty());
+    window.showPage(QStringLiteral("tabStok"));
+    QVERIFY(kuruldu("tabBugunGiren"));
+    QCOMPARE(m_gonderilen.size(), 1); // and today's receipts ran at once
+    QVERIFY(!kuruldu("tabEnCokSatan"));
+    window.pageControl(QStringLiteral("pgcStok"))
+        ->setCurrentWidget(window.page(QStringLiteral("tabEnCokSatan")));
+    QVERIFY(kuruldu("tabEnCokSatan"));
+    QVERIFY(!kuruldu("tabMarkaSatis"));
+
+    // A page built after the start-up gets what the start-up gave the others.
+    window.showPage(QStringLiteral("tabTumPlsPrim"));
+    QVERIFY(kuruldu("tabTumPlsPrim"));
+    QVERIFY(!kuruldu("tabMarkaAnaliz"));
+    ReportPage &prim = sayfa(QStringLiteral("tabTumPlsPrim"));
+    QVERIFY(prim.plasiyer()->count() >= 5);
+    QCOMPARE(prim.plasiyer()->itemText(0), QStringLiteral("01"));
+    QCOMPARE(prim.baslangic()->date(), QDate(QDate::currentDate().year(), 1, 1));
+}
+
 void tst_Raporlar::catalogueOnTheMainWindow_data()
 {
     QTest::addColumn<int>("rol");
@@ -324,7 +353,7 @@ void tst_Raporlar::catalogueOnTheMainWindow()
     oturumAc(Rol(rol));
     TfrmListeMain &window = m_oturum->window();
     const QList<Sayfa> pages = katalog();
-    QCOMPARE(window.workArea()->findChildren<ReportPage *>().size(), pages.size());
+    QCOMPARE(raporSayfalari(window).size(), pages.size());
 
     // The demo terminal may see both stock lists that its permissions govern.
     const QHash<QString, bool> alanlar = {
@@ -370,7 +399,7 @@ void tst_Raporlar::noButtonWithoutSession()
 {
     oturumAc(Rol::Ofis);
     m_oturum->session().SessionOpen = false;
-    for (ReportPage *page : m_oturum->window().workArea()->findChildren<ReportPage *>())
+    for (ReportPage *page : raporSayfalari(m_oturum->window()))
         page->buton()->click();
     QVERIFY(m_gonderilen.isEmpty());
 }
@@ -406,7 +435,7 @@ void tst_Raporlar::withoutRepresentativeCodeEveryScopedPageRuns()
     oturumAc(Rol::Plasiyer);
     m_oturum->session().ProgramUser->CariPlasiyerKodu.clear();
     int scoped = 0;
-    for (ReportPage *page : m_oturum->window().workArea()->findChildren<ReportPage *>()) {
+    for (ReportPage *page : raporSayfalari(m_oturum->window())) {
         const db::Params params = page->parametreler();
         const auto scope = std::find_if(params.cbegin(), params.cend(), [](const db::Param &p) {
             return p.name == QLatin1String("PLASIYERKODU") || p.name == QLatin1String("PLAKODU");

@@ -692,6 +692,12 @@ void Connection::Private::endTransaction(bool save)
 bool Connection::Private::reset(Connection &connection) noexcept
 {
     try {
+        // An ODBC driver refuses to disconnect inside a transaction ("incomplete transaction",
+        // SQLSTATE 25000), and the link it keeps would go on holding the transaction's locks:
+        // the transaction is rolled back on the link itself first (SQLite's close ends it). A
+        // driver that refuses that too keeps its link: it is given up and a new one opened.
+        if (!embedded() && odbcTransaction)
+            rollbackOdbcLink(database);
         connection.open();
         return true;
     } catch (...) {

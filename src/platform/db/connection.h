@@ -54,9 +54,10 @@ public:
     void commit();
     // Ends the open transaction without saving it; does nothing when none is open. Never
     // throws, so it may run while an exception unwinds. When the engine refuses the rollback
-    // the connection is closed, which ends the transaction on the server and in SQLite alike,
-    // and opened again; a connection that does not open again stays closed, and its next call
-    // reports a lost connection. False when the rollback itself failed.
+    // the connection is closed, which ends the transaction in SQLite, and opened again (an ODBC
+    // link, which its driver will not close inside a transaction, is first rolled back on its
+    // handle); a connection that does not open again stays closed, and its next call reports a
+    // lost connection. False when the rollback itself failed.
     bool rollback() noexcept;
     bool inTransaction() const;
 

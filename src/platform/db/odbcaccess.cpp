@@ -1,6 +1,8 @@
 #include "odbcaccess.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
@@ -89,6 +91,22 @@ bool setOdbcQueryTimeout(QSqlQuery &query, int seconds)
 #else
     Q_UNUSED(query)
     Q_UNUSED(seconds)
+    return false;
+#endif
+}
+
+bool rollbackOdbcLink(const QSqlDatabase &database)
+{
+#ifdef ORVENDO_HAVE_ODBC
+    if (!database.isValid() || !database.isOpen() || !database.driver())
+        return false;
+    const QVariant handle = database.driver()->handle();
+    if (handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return false;
+    SQLHANDLE link = *static_cast<const SQLHANDLE *>(handle.constData());
+    return link && SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, link, SQL_ROLLBACK));
+#else
+    Q_UNUSED(database)
     return false;
 #endif
 }

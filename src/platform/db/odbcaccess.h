@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 
@@ -15,6 +16,12 @@ namespace db {
 // no API for it; the statement handle is reached through QSqlResult::handle()). Returns false
 // when the handle is not reachable or the driver refuses; the query then runs without a limit.
 bool setOdbcQueryTimeout(QSqlQuery &query, int seconds);
+
+// Rolls back the open transaction of a QODBC connection straight on its connection handle
+// (SQLEndTran). ODBC drivers refuse to disconnect while a transaction is open, so a link whose
+// rollback was refused must end it here before it can be closed. False when the handle is not
+// reachable or the driver refuses again.
+bool rollbackOdbcLink(const QSqlDatabase &database);
 
 // The SQLSTATE of the first diagnostic record on the query's statement handle; empty if none.
 QString odbcSqlState(const QSqlQuery &query);

@@ -1,9 +1,7 @@
 #include "webbrowser.h"
 
 #include "externalbrowser.h"
-#ifdef ORVENDO_HAVE_WEBENGINE
-#include "engine/webenginebrowser.h"
-#endif
+#include "webenginebrowser.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -23,7 +21,8 @@ UrlOpener *&installedOpener()
 bool embeddedWebAvailable()
 {
 #ifdef ORVENDO_HAVE_WEBENGINE
-    return qgetenv("ORVENDO_WEB").trimmed().toLower() != "external";
+    return qgetenv("ORVENDO_WEB").trimmed().toLower() != "external"
+           && WebEngineBrowser::moduleFound();
 #else
     return false;
 #endif

@@ -1,0 +1,83 @@
+#include "webenginebrowser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QVBoxLayout>
+
+namespace {
+
+using ViewFactory = QWidget *(*)(QWidget *parent);
+
+QString modulePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvendo-webengine"));
+}
+
+// The module's view factory, the module opened on the first call; nullptr when it cannot be.
+ViewFactory viewFactory()
+{
+    static const ViewFactory factory = [] {
+        auto *module = new QLibrary(modulePath(), qApp);
+        auto made = reinterpret_cast<ViewFactory>(module->resolve("orvendoWebEngineView"));
+        if (!made)
+            qWarning("orvendo: %s", qPrintable(module->errorString()));
+        return made;
+    }();
+    return factory;
+}
+
+} // namespace
+
+bool WebEngineBrowser::moduleFound()
+{
+    for (const char *suffix : {".so", ".dll", ".dylib"}) {
+        if (QFileInfo::exists(modulePath() + QLatin1String(suffix)))
+            return true;
+    }
+    return false;
+}
+
+WebEngineBrowser::WebEngineBrowser(QWidget *parent)
+    : WebBrowser(parent)
+{
+    setObjectName(QStringLiteral("WebEngineBrowser"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWidget *WebEngineBrowser::ensureView()
+{
+    if (!m_view) {
+        const ViewFactory make = viewFactory();
+        if (!make)
+            return nullptr;
+        m_view = make(this);
+        m_view->setObjectName(QStringLiteral("wevSayfa"));
+        m_layout->addWidget(m_view);
+        connect(m_view, SIGNAL(loadFinished(bool)), this, SIGNAL(loadFinished(bool)));
+    }
+    return m_view;
+}
+
+void WebEngineBrowser::navigate(const QUrl &address)
+{
+    m_address = address;
+    if (QWidget *view = ensureView())
+        view->setProperty("url", address); // QWebEngineView::setUrl() loads the page
+    else
+        openUrlExternally(address);
+    emit navigated(m_address);
+}
+
+void WebEngineBrowser::reload()
+{
+    if (m_view && !m_address.isEmpty())
+        QMetaObject::invokeMethod(m_view, "reload");
+}
+
+QString WebEngineBrowser::title() const
+{
+    return m_view ? m_view->property("title").toString() : QString();
+}
