@@ -93,7 +93,7 @@ TBolgeYaslandirmaSayfasi::TBolgeYaslandirmaSayfasi(TfrmListeMain &window)
     m_navigator = new GridNavigator(m_grid,
                                     GridNavigator::moveButtons | GridNavigator::PriorPage |
                                         GridNavigator::NextPage | GridNavigator::SaveBookmark |
-                                        GridNavigator::GotoBookmark,
+                                        GridNavigator::GotoBookmark | GridNavigator::Filter,
                                     this);
     layout->addWidget(m_navigator);
 

@@ -212,7 +212,7 @@ void TCariHareketSayfasi::btnCariHesapClick()
     bool okAlacak = false;
     const double borc = params.at(1).value.toDouble(&okBorc);
     const double alacak = params.at(2).value.toDouble(&okAlacak);
-    if (!okBorc || !okAlacak) {
+    if (!okBorc || !okAlacak || params.at(1).value.isNull() || params.at(2).value.isNull()) {
         ShowUyari(QStringLiteral("Hata : ") +
                       QStringLiteral("Çıkış parametreleri okunamadı (@TBORC, @TALACAK)."),
                   1);

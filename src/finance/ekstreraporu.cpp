@@ -4,30 +4,38 @@ using namespace print;
 
 namespace {
 
-const QColor golge(225, 225, 225);
 const QString tutar = QStringLiteral("%2.2n");
 
-struct Kolon
-{
-    double x;
-    double w;
-    const char *baslik;
-    const char *alan;
-    bool tutar;
-};
-
 // Tarih, Fiş No, Açıklama, Vade Tarihi, Borç, Alacak, Bakiye across 190 mm.
-const Kolon kolonlar[] = {
-    {0, 19, "Tarih", "[tarih|dd.MM.yyyy]", false},
-    {19, 29, "Fiş No", "[BELGE_NO]", false},
-    {48, 54, "Açıklama", "[aciklama]", false},
-    {102, 19, "Vade Tarihi", "[VADE_TARIHI|dd.MM.yyyy]", false},
-    {121, 23, "Borç", "[BORC]", true},
-    {144, 23, "Alacak", "[ALACAK]", true},
-    {167, 23, "Bakiye", "[BAKIYE]", true},
+const RaporKolonu kolonlar[] = {
+    {0, 19, "Tarih", "[tarih|dd.MM.yyyy]"},
+    {19, 29, "Fiş No", "[BELGE_NO]"},
+    {48, 54, "Açıklama", "[aciklama]"},
+    {102, 19, "Vade Tarihi", "[VADE_TARIHI|dd.MM.yyyy]"},
+    {121, 23, "Borç", "[BORC]", "%2.2n"},
+    {144, 23, "Alacak", "[ALACAK]", "%2.2n"},
+    {167, 23, "Bakiye", "[BAKIYE]", "%2.2n"},
 };
 
 } // namespace
+
+void kolonBantlari(std::span<const RaporKolonu> kolonlar, Band &baslik, double y, Band &veri)
+{
+    const QColor golge(225, 225, 225);
+    for (const RaporKolonu &k : kolonlar) {
+        const Qt::Alignment align =
+            (k.bicim ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        baslik.add(Item::text({k.x, y, k.w, 6}, QString::fromUtf8(k.baslik))
+                       .bold()
+                       .size(8)
+                       .fill(golge)
+                       .align(align));
+        Item item = Item::text({k.x, 0, k.w, 5}, QLatin1String(k.alan)).size(8).align(align);
+        if (k.bicim)
+            item.format(QLatin1String(k.bicim));
+        veri.add(item);
+    }
+}
 
 QString raporTutari(double value)
 {
@@ -88,19 +96,7 @@ Report ekstreRaporu(const db::ResultSet &rows, const CariBaslik &cari, double to
 
     Band header(6);
     Band data(5);
-    for (const Kolon &k : kolonlar) {
-        const Qt::Alignment align =
-            (k.tutar ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        header.add(Item::text({k.x, 0, k.w, 6}, QString::fromUtf8(k.baslik))
-                       .bold()
-                       .size(8)
-                       .fill(golge)
-                       .align(align));
-        Item item = Item::text({k.x, 0, k.w, 5}, QLatin1String(k.alan)).size(8).align(align);
-        if (k.tutar)
-            item.format(tutar);
-        data.add(item);
-    }
+    kolonBantlari(kolonlar, header, 0, data);
     report.setColumnHeader(header);
     report.setMasterData(data);
 
@@ -108,7 +104,7 @@ Report ekstreRaporu(const db::ResultSet &rows, const CariBaslik &cari, double to
     footer.add(Item::line({121, 0.5}, {190, 0.5}));
     const char *const toplamlar[] = {"[ToplamBorc]", "[ToplamAlacak]", "[Bakiye]"};
     for (int i = 0; i < 3; ++i) {
-        const Kolon &k = kolonlar[4 + i];
+        const RaporKolonu &k = kolonlar[4 + i];
         footer.add(Item::text({k.x, 1, k.w, 5}, QLatin1String(toplamlar[i]))
                        .bold()
                        .size(8)

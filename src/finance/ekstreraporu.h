@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <span>
+
 // The account on a printed statement or aging statement.
 struct CariBaslik
 {
@@ -16,6 +18,21 @@ struct CariBaslik
     QString ilce;
     QString tel;
 };
+
+// One column of a printed listing: place and width (mm), caption, the data band's template and
+// the format of a number column (right-aligned; nullptr: text).
+struct RaporKolonu
+{
+    double x;
+    double w;
+    const char *baslik;
+    const char *alan;
+    const char *bicim = nullptr;
+};
+
+// The shaded caption row (into `baslik`, at `y`) and the data line (into `veri`) of a listing.
+void kolonBantlari(std::span<const RaporKolonu> kolonlar, print::Band &baslik, double y,
+                   print::Band &veri);
 
 // An amount as the report variables carry it: number text, formatted by the layout.
 QString raporTutari(double value);

@@ -8,19 +8,9 @@ using namespace print;
 
 namespace {
 
-const QColor golge(225, 225, 225);
 const QString tutar = QStringLiteral("%2.2n");
 
-struct Kolon
-{
-    double x;
-    double w;
-    const char *baslik;
-    const char *alan;
-    const char *bicim;
-};
-
-const Kolon kolonlar[] = {
+const RaporKolonu kolonlar[] = {
     {0, 26, "Stok Kodu", "[STOK_KODU]", nullptr},
     {26, 54, "Stok Adı", "[STOK_ADI]", nullptr},
     {80, 14, "Miktar", "[STHAR_GCMIK]", "%g"},
@@ -56,24 +46,9 @@ Report faturaRaporu(const db::ResultSet &fatura, const db::ResultSet &satirlar)
                    .align(Qt::AlignRight | Qt::AlignVCenter));
     header.add(Item::text({130, 11, 60, 5}, QStringLiteral("[TARIH|dd.MM.yyyy]"))
                    .align(Qt::AlignRight | Qt::AlignVCenter));
-    for (const Kolon &k : kolonlar) {
-        const Qt::Alignment align =
-            (k.bicim ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        header.add(Item::text({k.x, 29, k.w, 6}, QString::fromUtf8(k.baslik))
-                       .bold()
-                       .size(8)
-                       .fill(golge)
-                       .align(align));
-    }
-    report.setPageHeader(header);
-
     Band data(5);
-    for (const Kolon &k : kolonlar) {
-        Item item = Item::text({k.x, 0, k.w, 5}, QLatin1String(k.alan)).size(8);
-        if (k.bicim)
-            item.format(QLatin1String(k.bicim)).align(Qt::AlignRight | Qt::AlignVCenter);
-        data.add(item);
-    }
+    kolonBantlari(kolonlar, header, 29, data);
+    report.setPageHeader(header);
     report.setMasterData(data);
 
     const struct

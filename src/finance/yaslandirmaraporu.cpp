@@ -13,26 +13,16 @@ using namespace print;
 
 namespace {
 
-const QColor golge(225, 225, 225);
 const QString tutar = QStringLiteral("%2.2n");
 
-struct Kolon
-{
-    double x;
-    double w;
-    const char *baslik;
-    const char *alan;
-    bool sayi;
-};
-
-const Kolon kolonlar[] = {
-    {0, 20, "Tarih", "[tarih|dd.MM.yyyy]", false},
-    {20, 30, "Fiş No", "[fisno]", false},
-    {50, 62, "Açıklama", "[aciklama]", false},
-    {112, 20, "Vade Tarihi", "[vade|dd.MM.yyyy]", false},
-    {132, 22, "Tutar", "[TUTAR|%2.2n]", true},
-    {154, 12, "Gün", "[gun|%g]", true},
-    {166, 24, "Tutar", "[TOPLAM|%2.2n]", true},
+const RaporKolonu kolonlar[] = {
+    {0, 20, "Tarih", "[tarih|dd.MM.yyyy]"},
+    {20, 30, "Fiş No", "[fisno]"},
+    {50, 62, "Açıklama", "[aciklama]"},
+    {112, 20, "Vade Tarihi", "[vade|dd.MM.yyyy]"},
+    {132, 22, "Tutar", "[TUTAR]", "%2.2n"},
+    {154, 12, "Gün", "[gun]", "%g"},
+    {166, 24, "Tutar", "[TOPLAM]", "%2.2n"},
 };
 
 // A date output: a date, or the database's date text.
@@ -65,15 +55,7 @@ Report yaslandirmaRaporu(const db::ResultSet &rows, const YaslandirmaBasligi &ba
 
     Band header(6);
     Band data(5);
-    for (const Kolon &k : kolonlar) {
-        const Qt::Alignment align = (k.sayi ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        header.add(Item::text({k.x, 0, k.w, 6}, QString::fromUtf8(k.baslik))
-                       .bold()
-                       .size(8)
-                       .fill(golge)
-                       .align(align));
-        data.add(Item::text({k.x, 0, k.w, 5}, QLatin1String(k.alan)).size(8).align(align));
-    }
+    kolonBantlari(kolonlar, header, 0, data);
     report.setColumnHeader(header);
     report.setMasterData(data);
 
@@ -128,7 +110,7 @@ void YaslandirmaRaporu(Session &session, const QString &ACariKodu, QWidget *pare
     bool gunOk = false;
     const int gun = params.at(1).value.toInt(&gunOk);
     const std::optional<QDate> odeme = tarihDegeri(params.at(2).value);
-    if (gunOk && odeme) {
+    if (gunOk && odeme && !params.at(1).value.isNull()) {
         baslik.gecikmeGun = gun;
         baslik.odemeTarihi = *odeme;
     } else {

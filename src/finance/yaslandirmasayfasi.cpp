@@ -231,7 +231,7 @@ bool TYaslandirmaSayfasi::YaslandirmaRaporu2(const QString &ACariKodu)
     const int gun = params.at(1).value.toInt(&gunOk);
     bool tutarOk = false;
     const double kull8n = params.at(14).value.toDouble(&tutarOk);
-    if (!gunOk || !tutarOk) {
+    if (!gunOk || !tutarOk || params.at(1).value.isNull() || params.at(14).value.isNull()) {
         ShowUyari(QStringLiteral("Hata : ") +
                       QStringLiteral("Çıkış parametreleri okunamadı (@GECIKMEGUN, @KULL8N)."),
                   1);

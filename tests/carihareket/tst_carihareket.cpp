@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrlQuery>
 
 #include <functional>
@@ -100,6 +101,7 @@ private slots:
     void totalsAndCaption_data();
     void totalsAndCaption();
     void statementAgreesWithBalanceAndOverdue();
+    void unreadableOutputs();
     void doubleClick_data();
     void doubleClick();
     void invoiceDetail();
@@ -241,6 +243,42 @@ void tst_CariHareket::statementAgreesWithBalanceAndOverdue()
     QVERIFY(OzelYaslandirmaKontrol(window()));
     const GridModel &yas = *yaslandirmaSayfasi(window()).grid()->gridModel();
     QCOMPARE(yas.value(yas.rowCount() - 1, QStringLiteral("TOPLAM")).toDouble(), bakiye);
+}
+
+void tst_CariHareket::unreadableOutputs()
+{
+    // A server whose procedures give no totals: the rows stay, the error is told, the page and
+    // the print carry on.
+    ProsedurDegistir hareket(
+        QStringLiteral("ap_CariHareket"),
+        QStringLiteral("-- params: @CARIKOD text, @TBORC real out, @TALACAK real out\n"
+                       "SELECT NULL AS \"@TBORC\", NULL AS \"@TALACAK\";\n"
+                       "SELECT '2026-01-02 00:00:00' AS TARIH, 'B1' AS BELGE_NO, 'x' AS ACIKLAMA,"
+                       " '' AS PLASIYER_KODU, NULL AS VADE_TARIHI, 5.0 AS BORC, 0.0 AS ALACAK,"
+                       " 5.0 AS BAKIYE, '' AS EBELGE, '' AS UUID, '' AS TIP,"
+                       " 'B' AS HAREKET_TURU;"));
+    RecordingPresenter presenter;
+    sayfa().btnCariHesapClick();
+    QCOMPARE(sayfa().grid()->gridModel()->rowCount(), 1);
+    QCOMPARE(presenter.messages().size(), 1);
+    QVERIFY(presenter.last().text.startsWith(QStringLiteral("Hata : ")));
+    QCOMPARE(presenter.last().kind, 1);
+
+    ProsedurDegistir yaslandirma(
+        QStringLiteral("ap_GetYaslandirma"),
+        QStringLiteral("-- params: @CARIKOD text, @GECIKMEGUN integer out, @ODEMEVADE datetime "
+                       "out, @CARIISIM text out, @CARIADRES text out, @CARIL text out, "
+                       "@CARIILCE text out, @CARITEL text out, @CARIKOSULKOD text out\n"
+                       "SELECT 'F1' AS FISNO, 'x' AS ACIKLAMA, NULL AS VADE, 7.5 AS TUTAR, "
+                       "0.0 AS ADAT, 3.0 AS GUN, 7.5 AS TOPLAM, NULL AS TARIH;"));
+    presenter.clear();
+    QStringList texts;
+    onizlemeyiOku(&window(), &texts);
+    YaslandirmaRaporu(m_oturum->session(), bayi, &window());
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(presenter.messages().size(), 1);
+    QVERIFY(presenter.last().text.startsWith(QStringLiteral("Hata : ")));
+    QVERIFY(texts.contains(QStringLiteral("Toplam Gecikme Günü               : 0")));
 }
 
 void tst_CariHareket::doubleClick_data()
@@ -741,6 +779,15 @@ void tst_CariHareket::regionalList()
         QVERIFY(qAbs(kovalar - qMax(0.0, bakiye)) < 0.02);
     }
     QVERIFY(page.navigator()->button(GridNavigator::First));
+    // The navigator's filter: the rows of one province, then every row again.
+    const int hepsi = model.rowCount();
+    page.navigator()->setFilterText(QStringLiteral("ankara"));
+    QVERIFY(model.rowCount() > 0 && model.rowCount() < hepsi);
+    for (int r = 0; r < model.rowCount(); ++r)
+        QCOMPARE(model.value(r, QStringLiteral("IL")).toString(), QStringLiteral("ANKARA"));
+    QVERIFY(page.navigator()->button(GridNavigator::Filter)->isChecked());
+    page.navigator()->setFilterText(QString());
+    QCOMPARE(model.rowCount(), hepsi);
     QMenu *menu = page.grid()->contextMenu();
     QCOMPARE(menu->objectName(), QStringLiteral("ppExcelPivot3"));
     QStringList entries;
@@ -773,7 +820,8 @@ void tst_CariHareket::vadeKontrol_data()
     QTest::newRow("off: never asked") << false << 500.0 << "";
     QTest::newRow("at the limit") << true << 100.0 << "";
     QTest::newRow("one cent above")
-        << true << 100.01 << "Vadesi Geçmiş Ödenmeyen Borç Tutarınız 100,01 TL Dir.Lütfen ödeyiniz.";
+        << true << 100.01
+        << "Vadesi Geçmiş Ödenmeyen Borç Tutarınız 100,01 TL Dir.Lütfen ödeyiniz.";
 }
 
 void tst_CariHareket::vadeKontrol()

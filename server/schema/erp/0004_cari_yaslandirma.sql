@@ -22,6 +22,19 @@ FROM borc b
 LEFT JOIN odenen o ON o.CARI_KOD = b.CARI_KOD
 WHERE b.KUMULATIF - COALESCE(o.ODENEN, 0) >= 0.005;
 
+-- Per account with open items: GECIKMEGUN the average delay of the overdue items, ORTALAMA_GUN
+-- that of all open items (negative when they fall due on average later), both weighted by the
+-- amounts and rounded to days.
+CREATE VIEW IF NOT EXISTS VW_CARI_GECIKME AS
+SELECT CARI_KOD,
+       CASE WHEN SUM(CASE WHEN GUN > 0 THEN ACIK ELSE 0 END) > 0
+            THEN CAST(ROUND(SUM(CASE WHEN GUN > 0 THEN ACIK * GUN ELSE 0 END)
+                            / SUM(CASE WHEN GUN > 0 THEN ACIK ELSE 0 END)) AS INTEGER)
+            ELSE 0 END AS GECIKMEGUN,
+       CAST(ROUND(SUM(ACIK * GUN) / SUM(ACIK)) AS INTEGER) AS ORTALAMA_GUN
+FROM VW_CARI_ACIK_KALEM
+GROUP BY CARI_KOD;
+
 -- The account card's free fields that the aging page shows ("MKÖ", "OPS", "SCL", "NOT" and the
 -- due-date control text and amount).
 ALTER TABLE TBLCASABIT ADD COLUMN KULL2S TEXT DEFAULT '';
