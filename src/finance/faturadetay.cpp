@@ -53,7 +53,7 @@ QList<GridColumn> satirKolonlari()
     };
     return {
         text("grdFaturaSatirViewStokKodu", "STOK_KODU", "Stok Kodu", 110),
-        text("grdFaturaSatirViewStokAdi", "STOK_ADI", "Stok Adı", 220),
+        text("grdFaturaSatirViewStokAdi", "STOK_ADI", "Stok Adı", 190),
         text("grdFaturaSatirViewUreticiKodu", "URETICI_KODU", "Üretici Kodu", 100),
         number("grdFaturaSatirViewMiktar", "STHAR_GCMIK", "Miktar", ",0.##"),
         money("grdFaturaSatirViewBrutFiyat", "STHAR_BF", "Brüt Fiyat"),
@@ -112,7 +112,7 @@ TFrmFaturaDetay::TFrmFaturaDetay(Session &session, QWidget *parent)
 {
     setObjectName(QStringLiteral("TFrmFaturaDetay"));
     setWindowTitle(QStringLiteral("Fatura Detay"));
-    resize(1100, 680);
+    resize(1240, 680);
     buildUi();
 }
 

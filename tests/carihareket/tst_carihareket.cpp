@@ -119,6 +119,8 @@ private slots:
     void overdueRows_data();
     void overdueRows();
     void regionalList();
+    void accountChangeOpensAging_data();
+    void accountChangeOpensAging();
     void vadeKontrol_data();
     void vadeKontrol();
 
@@ -810,6 +812,75 @@ void tst_CariHareket::regionalList()
     onizlemeyiOku(&window(), &texts);
     menu->findChild<QAction *>(QStringLiteral("mmYaslandirmaGoster"))->trigger();
     QVERIFY(texts.contains(QStringLiteral("Kod        : 120.01.001")));
+}
+
+namespace {
+
+class SabitCari : public CustomerPicker
+{
+public:
+    explicit SabitCari(const QString &kod)
+        : m_kod(kod)
+    {
+    }
+    std::optional<QString> pick(QWidget *, db::Connection &, const CariSecimKisiti &) override
+    {
+        return m_kod;
+    }
+
+private:
+    QString m_kod;
+};
+
+} // namespace
+
+void tst_CariHareket::accountChangeOpensAging_data()
+{
+    QTest::addColumn<bool>("ozel");
+    QTest::addColumn<QString>("cari");
+    QTest::addColumn<bool>("sayfaGorunur");
+    QTest::addColumn<QString>("acik");
+    QTest::newRow("overdue account") << true << "120.01.001" << true << "tabFinans";
+    QTest::newRow("nothing due") << true << "120.34.005" << true << "tabArama";
+    QTest::newRow("switch off") << false << "120.01.001" << false << "tabArama";
+}
+
+void tst_CariHareket::accountChangeOpensAging()
+{
+    QFETCH(bool, ozel);
+    QFETCH(QString, cari);
+    QFETCH(bool, sayfaGorunur);
+    QFETCH(QString, acik);
+    // A representative session with the program's own steps of the account change.
+    SessionFeatures features;
+    features.OzelYaslandirma = OzelYaslandirmaKontrol;
+    features.CariHareketTemizle = CariHareketTemizle;
+    QString error;
+    QVERIFY2(m_oturum->bayiOlarakAc(bayi, 1, &error, features), qPrintable(error));
+    FinansSayfalariniBagla(window());
+    TProgramUser &user = *m_oturum->session().ProgramUser;
+    user.Plasiyermi = QStringLiteral("E");
+    user.PlasiyerKodu = QStringLiteral("01");
+    window().properties().OzelYaslandirma = ozel;
+    window().setCustomerPicker(std::make_unique<SabitCari>(cari));
+    hareketleriYaz(deneme, {{0, 50}});
+    sayfa().btnCariHesapClick();
+    QVERIFY(sayfa().grid()->gridModel()->rowCount() > 0);
+    window().showPage(QStringLiteral("tabArama"));
+    RecordingPresenter presenter;
+
+    window().CariSecim();
+    QCOMPARE(user.CariKodu, cari);
+    QCOMPARE(sayfa().grid()->gridModel()->rowCount(), 0); // the old account's statement
+    QTabWidget *finans = window().pageControl(QStringLiteral("pgcFinans"));
+    QCOMPARE(finans->isTabVisible(finans->indexOf(window().page(QStringLiteral("tabYaslandirma")))),
+             sayfaGorunur);
+    QCOMPARE(window().currentPageName(), acik);
+    if (acik == QLatin1String("tabFinans")) {
+        QCOMPARE(finans->currentWidget()->objectName(), QStringLiteral("tabYaslandirma"));
+        QVERIFY(window().toolButton(QStringLiteral("btnFinans"))->isChecked());
+        QCOMPARE(yaslandirmaSayfasi(window()).kutu(QStringLiteral("edtYCariKod"))->text(), cari);
+    }
 }
 
 void tst_CariHareket::vadeKontrol_data()
