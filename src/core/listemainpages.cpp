@@ -50,7 +50,7 @@ const PageEntry pageEntries[] = {
       {"tabMarkaSatis", "Marka Satış Analizi", true}}},
     {"tabFinans", "Finans", "finans", "pgcFinans",
      {{"tabCariHareket", "Cari Hareket", true},
-      {"tabYaslandirma", "Yaşlandırma Hesaplama", true},
+      {"tabYaslandirma", "Yaşlandırma Hesaplama", false},
       {"tabEvrakListesi", "Beklemedeki Evrak Listesi", true},
       {"tabBABS", "BA / BS", true},
       {"tabBankaHesaplari", "Banka Hesapları", true},

@@ -38,6 +38,9 @@ TProperties::TProperties(const QString &programDir)
     const QString zelkorHost = readBuild(QStringLiteral("ZelkorHost")).trimmed().toLower();
     if (zelkorHost == QLatin1String("false") || zelkorHost == QLatin1String("0"))
         ZelkorHost = false;
+    const QString ozel = readBuild(QStringLiteral("OzelYaslandirma")).trimmed().toLower();
+    if (ozel == QLatin1String("true") || ozel == QLatin1String("1"))
+        OzelYaslandirma = true;
     FUserName = readConnect(QStringLiteral("User")).trimmed();
     FPassword = readConnect(QStringLiteral("Password")).trimmed();
     FDatabase = readConnect(QStringLiteral("Database")).trimmed();

@@ -56,7 +56,7 @@ public:
     QString MesajBaslik = QStringLiteral("KESTRAVA OTOMOTİV"); // title of the notification window
     QString MusteriID = QStringLiteral("14"); // customer number at the e-document portal
     QString EkBilgi;                          // appended to the account title in the name bar
-    bool OzelYaslandirma = false;             // special aging check at start
+    bool OzelYaslandirma = false; // special aging check at start ([Build] OzelYaslandirma)
     // SISTEM_ADI of the second payment system in tb_snlps_DigerOdemeSistemleri
     // ([Build] DigerOdemeSistemi).
     QString FDigerOdemeSistemi = QStringLiteral("SANALPOS2");

@@ -1,8 +1,11 @@
 #include "finansbagla.h"
 
+#include "bolgeyaslandirma.h"
+#include "carihareket.h"
 #include "digerfinans.h"
 #include "tahsilatlistesi.h"
 #include "vade.h"
+#include "yaslandirmasayfasi.h"
 
 #include "core/listemain.h"
 #include "core/sayfagorunumu.h"
@@ -21,6 +24,9 @@ TTahsilatListesi &tahsilatListesi(TfrmListeMain &window)
 
 void FinansSayfalariniBagla(TfrmListeMain &window)
 {
+    cariHareketSayfasi(window);
+    yaslandirmaSayfasi(window);
+    bolgeYaslandirmaSayfasi(window);
     sayfaIlkGorunuste(window, QStringLiteral("tabTahsil"), [&window] { tahsilatListesi(window); });
     DigerFinansSayfalariniBagla(window);
     if (auto *vade = window.findChild<QAbstractButton *>(QStringLiteral("btnVade")))

@@ -1,11 +1,14 @@
 #include "finansoturum.h"
 
+#include "carihareket.h"
 #include "vadekontrol.h"
+#include "yaslandirmasayfasi.h"
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 
-// Filled by the statement, aging, collections and other finance views: their grid columns.
+// The statement and aging pages are built with the window (FinansSayfalariniBagla); their
+// columns come with them.
 void FinansKolonlariHazirla(TfrmListeMain &) {}
 
 // The overdue-debt warning for the working account.
@@ -17,11 +20,17 @@ void VadeKontrol(TfrmListeMain &window)
     VadeKontrolu(dm->dbSirket(), window.properties(), window.session().ProgramUser->CariKodu);
 }
 
-// Filled by the aging report: the special aging check; nothing overdue until then.
-bool OzelYaslandirmaKontrol(TfrmListeMain &)
+// The special aging check: the aging page filled for the working account; true when its first
+// item is due.
+bool OzelYaslandirmaKontrol(TfrmListeMain &window)
 {
-    return false;
+    if (!window.dataModule() || !window.session().SessionOpen)
+        return false;
+    return yaslandirmaSayfasi(window).YaslandirmaRaporu2(
+        window.session().ProgramUser->CariKodu);
 }
 
-// Filled by the account statement: its grid and totals emptied.
-void CariHareketTemizle(TfrmListeMain &) {}
+void CariHareketTemizle(TfrmListeMain &window)
+{
+    cariHareketSayfasi(window).temizle();
+}

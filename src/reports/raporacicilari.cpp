@@ -3,6 +3,7 @@
 #include "catalogue/resim.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "finance/faturadetay.h"
 #include "ordering/siparisekle.h"
 
 void UrunResmiAc(TfrmListeMain &window, const QString &stokKodu, const QString &stokAdi)
@@ -24,8 +25,8 @@ void RaporSepeteEkle(TfrmListeMain &window, const QString &stokKodu)
                 SiparisEklePuan(), &window);
 }
 
-// Opened by the account statement's invoice detail once it is part of the program.
-void FaturaDetayAc(TfrmListeMain &, const QString &, const QString &, const QDate &,
-                   const QString &)
+void FaturaDetayAc(TfrmListeMain &window, const QString &faturaNo, const QString &cariKodu,
+                   const QDate &tarih, const QString &cariIsim)
 {
+    FaturaDetayGoster(window, faturaNo, cariKodu, QDateTime(tarih, QTime(0, 0)), cariIsim);
 }

@@ -457,6 +457,17 @@ void tst_SiparisDetay::lockedDiscountsAndCancel()
 void tst_SiparisDetay::approvalAndDeletion()
 {
     RecordingPresenter presenter;
+    // With the demo's aging setting on, the accounting approval shows the account's aging first:
+    // its print, or that the account owes nothing.
+    int yaslandirma = 0;
+    QTimer kapatici;
+    connect(&kapatici, &QTimer::timeout, this, [&] {
+        if (auto *p = qobject_cast<print::ReportPreview *>(QApplication::activeModalWidget())) {
+            ++yaslandirma;
+            p->reject();
+        }
+    });
+    kapatici.start(5);
     const int no = siparis(m_cari, {{urun(0), 1, 10}});
     TFrmSiparisDetay &f = ac(no);
     presenter.answer({false});
@@ -464,6 +475,9 @@ void tst_SiparisDetay::approvalAndDeletion()
     QVERIFY(f.isVisible());
     presenter.answer({true});
     f.MuhasebeOnay();
+    QCOMPARE(yaslandirma + presenter.texts().count(
+                               QStringLiteral("Müşterinin borcu bulunmamaktadır.")),
+             m_window->session().Ayar->Yaslandirma ? 2 : 0);
     QCOMPARE(presenter.last().text,
              QStringLiteral("Sipariş Carinin Muhasebe problemi yoksa onaylanacak eminmisiniz..."));
     QVERIFY(!f.isVisible());

@@ -70,5 +70,6 @@ void writePayments(DemoContext &context);
 void writeFinanceAndWatchLists(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
 void writeReportData(DemoContext &context);
+void writeStatementDocuments(DemoContext &context);
 
 } // namespace server::demo

@@ -4,6 +4,8 @@
 #include "gridmodel.h"
 
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLocale>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
@@ -97,6 +99,10 @@ QIcon glyph(GridNavigator::Button kind)
         p.drawPath(mark);
         break;
     }
+    case B::Filter:
+        p.drawPolygon(QPolygonF({QPointF(2, 3), QPointF(14, 3), QPointF(9, 8.5), QPointF(9, 13),
+                                 QPointF(7, 14), QPointF(7, 8.5)}));
+        break;
     }
     return QIcon(pixmap);
 }
@@ -126,6 +132,9 @@ GridNavigator::GridNavigator(DataGrid *grid, Buttons buttons, QWidget *parent)
     addButton(Refresh, "btnNavYenile", QStringLiteral("Yenile"));
     addButton(SaveBookmark, "btnNavIsaretle", QStringLiteral("Yer işareti koy"));
     addButton(GotoBookmark, "btnNavIsaret", QStringLiteral("Yer işaretine git"));
+    addButton(Filter, "btnNavFiltre", QStringLiteral("Filtre"));
+    if (QToolButton *filter = m_buttons.value(Filter))
+        filter->setCheckable(true);
     layout->addStretch(1);
 
     GridModel *model = grid->gridModel();
@@ -233,7 +242,41 @@ void GridNavigator::trigger(Button kind)
         if (m_bookmark >= 0 && model->rowOf(m_bookmark) >= 0)
             moveTo(model->rowOf(m_bookmark));
         break;
+    case Filter: {
+        bool ok = false;
+        const QString text =
+            QInputDialog::getText(this, QStringLiteral("Filtre"),
+                                  QStringLiteral("Satırlarda aranacak metin:"), QLineEdit::Normal,
+                                  m_filter, &ok);
+        if (ok)
+            setFilterText(text);
+        break;
     }
+    }
+    updateButtons();
+}
+
+void GridNavigator::setFilterText(const QString &text)
+{
+    m_filter = text.trimmed();
+    GridModel *model = m_grid->gridModel();
+    if (m_filter.isEmpty()) {
+        model->setRowFilter({});
+    } else {
+        const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+        const QString wanted = turkish.toUpper(m_filter);
+        model->setRowFilter([turkish, wanted](const GridRow &row) {
+            const GridModel &m = row.model();
+            for (int column = 0; column < m.columnCount(); ++column) {
+                if (m.column(column).visible &&
+                    turkish.toUpper(m.dataCellText(row.dataRow(), column)).contains(wanted))
+                    return true;
+            }
+            return false;
+        });
+    }
+    if (QToolButton *filter = m_buttons.value(Filter))
+        filter->setChecked(!m_filter.isEmpty());
     updateButtons();
 }
 

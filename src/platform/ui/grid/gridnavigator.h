@@ -31,6 +31,7 @@ public:
         Refresh = 0x800,
         SaveBookmark = 0x1000,
         GotoBookmark = 0x2000,
+        Filter = 0x4000, // rows that contain a text in a shown column
     };
     Q_DECLARE_FLAGS(Buttons, Button)
 
@@ -46,6 +47,10 @@ public:
     void trigger(Button kind);
     // The bookmarked row's place in the result, -1 when none is kept.
     int bookmark() const { return m_bookmark; }
+    // Shows only the rows that hold `text` in one of their shown columns (letters compared in
+    // Turkish upper case); an empty text shows every row. The filter button asks for it.
+    void setFilterText(const QString &text);
+    QString filterText() const { return m_filter; }
 
 signals:
     // "Yenile": the window reads the rows again.
@@ -61,6 +66,7 @@ private:
     Buttons m_shown;
     QHash<int, QToolButton *> m_buttons;
     int m_bookmark = -1; // a data row
+    QString m_filter;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(GridNavigator::Buttons)
