@@ -836,6 +836,8 @@ void TestSession::errorInButtonHandler()
     ErrorCapture capture(hataBaglami(w, f.dataModule()));
     capture.setLog(ErrorLog(log));
     installErrorCapture(capture, w);
+    // The request window itself fails to open.
+    QObject::disconnect(&w, &TfrmListeMain::istekSikayetIstendi, nullptr, nullptr);
     QObject::connect(&w, &TfrmListeMain::istekSikayetIstendi,
                      [] { throw std::runtime_error("İstek penceresi açılamadı"); });
 
@@ -876,6 +878,7 @@ void TestSession::socketErrorStartsReconnect()
     ErrorCapture capture(hataBaglami(w, f.dataModule()));
     capture.setLog(ErrorLog(log));
     installErrorCapture(capture, w);
+    QObject::disconnect(&w, &TfrmListeMain::istekSikayetIstendi, nullptr, nullptr);
     QObject::connect(&w, &TfrmListeMain::istekSikayetIstendi, [] {
         throw db::DbError(QStringLiteral("Socket Error # 10054 Connection reset by peer."));
     });

@@ -70,5 +70,7 @@ void writePayments(DemoContext &context);
 void writeFinanceAndWatchLists(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
 void writeReportData(DemoContext &context);
+// Banners, footer pictures, messages, scrolling texts, contact cards and notices.
+void writeMessages(DemoContext &context);
 
 } // namespace server::demo

@@ -108,6 +108,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
         writeWordCorrections(context);
         writePayments(context);
         writeReportData(context);
+        writeMessages(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 

@@ -1,6 +1,7 @@
 #include "webenginebrowser.h"
 
 #include <QVBoxLayout>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 WebEngineBrowser::WebEngineBrowser(QWidget *parent)
@@ -14,6 +15,9 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent)
 QWebEngineView *WebEngineBrowser::ensureView()
 {
     if (!m_view) {
+        // A clean cache asked for by the session: cleared before the view's first page.
+        if (takeWebCacheClearRequest())
+            QWebEngineProfile::defaultProfile()->clearHttpCache();
         m_view = new QWebEngineView(this);
         m_view->setObjectName(QStringLiteral("wevSayfa"));
         m_layout->addWidget(m_view);
