@@ -81,7 +81,10 @@ bool tst_WebCache::load(const QUrl &address)
     browser->show();
     QSignalSpy loaded(browser.get(), &WebBrowser::loadFinished);
     browser->navigate(address);
-    return (loaded.count() > 0 || loaded.wait(90000)) && loaded.first().first().toBool();
+    const bool ok = (loaded.count() > 0 || loaded.wait(30000)) && loaded.first().first().toBool();
+    if (!ok)
+        qWarning("page not loaded: %lld signals", qlonglong(loaded.count()));
+    return ok;
 }
 
 void tst_WebCache::clearedOnceBeforeTheNextFirstPage()
@@ -96,7 +99,8 @@ void tst_WebCache::clearedOnceBeforeTheNextFirstPage()
     TfrmListeMain window;
     WebCacheBaslat(window);
     QCOMPARE(server.requests, 1); // the engine is not started for it
-    QVERIFY(load(server.page()));
+    const bool third = load(server.page());
+    QVERIFY2(third, qPrintable(QString::number(server.requests)));
     QCOMPARE(server.requests, 2);
     // The engine clears asynchronously and may still drop what that page put in; from then on
     // the page comes from the cache again: the cache is cleared once, not for every browser.

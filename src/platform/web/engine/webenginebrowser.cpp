@@ -1,5 +1,6 @@
 #include "webenginebrowser.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -16,8 +17,12 @@ QWebEngineView *WebEngineBrowser::ensureView()
 {
     if (!m_view) {
         // A clean cache asked for by the session: cleared before the view's first page.
-        if (takeWebCacheClearRequest())
+        if (takeWebCacheClearRequest()) {
             QWebEngineProfile::defaultProfile()->clearHttpCache();
+            // The engine clears on its own time, and a page that loads while it does can stall:
+            // the first page waits a moment.
+            m_cacheSettles.start();
+        }
         m_view = new QWebEngineView(this);
         m_view->setObjectName(QStringLiteral("wevSayfa"));
         m_layout->addWidget(m_view);
@@ -29,7 +34,13 @@ QWebEngineView *WebEngineBrowser::ensureView()
 void WebEngineBrowser::navigate(const QUrl &address)
 {
     m_address = address;
-    ensureView()->load(address);
+    QWebEngineView *view = ensureView();
+    const qint64 wait = m_cacheSettles.isValid() ? cacheSettleMs - m_cacheSettles.elapsed() : 0;
+    if (wait > 0) {
+        QTimer::singleShot(wait, view, [view, address] { view->load(address); });
+    } else {
+        view->load(address);
+    }
     emit navigated(m_address);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/web/webbrowser.h"
 
+#include <QElapsedTimer>
+
 class QVBoxLayout;
 class QWebEngineView;
 
@@ -29,4 +31,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QWebEngineView *m_view = nullptr;
     QUrl m_address;
+    // Since the page cache was cleared for this view's first page (invalid: it was not).
+    QElapsedTimer m_cacheSettles;
+    static constexpr int cacheSettleMs = 300;
 };
