@@ -79,6 +79,7 @@ void TBannerYonetimi::seritleriKur()
     m_pnlBanner = new QFrame;
     m_pnlBanner->setObjectName(QStringLiteral("pnlBanner"));
     m_pnlBanner->setFixedHeight(bannerYukseklik + 4);
+    m_pnlBanner->hide(); // shown once the banners are switched on (USTBANNER)
     auto *layout = new QHBoxLayout(m_pnlBanner);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
@@ -267,6 +268,7 @@ void TBannerYonetimi::adim(TBannerListesi &list, int &count, QTimer *timer, bool
 
 void TBannerYonetimi::tmrBannerTimer()
 {
+    m_pnlBanner->show();
     try {
         adim(memBannerLeft, fBannerLeftCount, bannerTimer(), true,
              &TBannerYonetimi::StartBannerLoad);

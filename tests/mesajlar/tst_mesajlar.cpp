@@ -198,7 +198,8 @@ void tst_Mesajlar::bannerEkle(const QString &konum, int count, const QString &bi
                      {{QStringLiteral("K"), konum},
                       {QStringLiteral("B"), zaman(-1, QTime(8, 0))},
                       {QStringLiteral("E"), bitis.isEmpty() ? zaman(30, QTime(0, 0)) : bitis},
-                      {QStringLiteral("R"), jpeg(34, 15, QColor::fromHsv((i * 40) % 360, 200, 200))},
+                      {QStringLiteral("R"),
+                       jpeg(34, 15, QColor::fromHsv((i * 40) % 360, 200, 200))},
                       {QStringLiteral("A"), aramaText},
                       {QStringLiteral("M"), marka},
                       {QStringLiteral("L"), link},
@@ -282,7 +283,10 @@ void tst_Mesajlar::demoStripsLoadInOrder()
 {
     // The demo: twelve "L" banners, one over since yesterday; three "R"; three footers.
     TBannerYonetimi &b = bannerlar();
+    auto *strip = window().findChild<QWidget *>(QStringLiteral("pnlBanner"));
+    QVERIFY(strip->isHidden()); // until the banners are switched on
     b.tmrBannerTimer(); // the first step starts the first load
+    QVERIFY(!strip->isHidden());
     b.tmrFooterTimer();
     QVERIFY(yuklemeBitti());
     QVERIFY(yuklemeBitti(true));
