@@ -55,6 +55,7 @@ SessionFeatures oturumOzellikleri(CredentialStore *sifreKasasi)
         TakipListesiBagla(window);
         FinansSayfalariniBagla(window);
         SiparisBakiyeBagla(window);
+        MesajlariBagla(window);
     };
     f.RaporKolonlariHazirla = [](TfrmListeMain &window) {
         FinansKolonlariHazirla(window);

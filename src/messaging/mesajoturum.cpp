@@ -1,10 +1,45 @@
 #include "mesajoturum.h"
 
-// Filled by the messages: the notification shown after login.
-void GirisMesajiGoster(TfrmListeMain &) {}
+#include "bannerlar.h"
+#include "isteksikayet.h"
+#include "mesajlar.h"
+#include "plasiyerbildirim.h"
+#include "temsilcikarti.h"
 
-// Filled by the messages: the representative contact card of the account.
-void TemsilciKartiGoster(TfrmListeMain &) {}
+#include "core/datalistemodul.h"
+#include "core/listemain.h"
+#include "platform/web/webbrowser.h"
 
-// Filled by the banners and footer: the web-cache thread.
-void WebCacheBaslat(TfrmListeMain &) {}
+void MesajlariBagla(TfrmListeMain &window)
+{
+    new TBannerYonetimi(window);
+    new TMesajlar(window);
+    PlasiyerBildirimSayfasiKur(window);
+    QObject::connect(&window, &TfrmListeMain::istekSikayetIstendi, &window,
+                     [&window] { btnIstekSikayetClick(window); });
+}
+
+void GirisMesajiGoster(TfrmListeMain &window)
+{
+    if (TMesajlar *mesajlar = TMesajlar::bul(window))
+        mesajlar->LoginMessage();
+}
+
+void TemsilciKartiGoster(TfrmListeMain &window)
+{
+    TemsilciKartiYukle(window);
+}
+
+void WebCacheBaslat(TfrmListeMain &)
+{
+    clearWebCacheBeforeFirstPage();
+}
+
+void btnIstekSikayetClick(TfrmListeMain &window)
+{
+    TDataListeModul *dm = window.dataModule();
+    if (!window.session().SessionOpen || !dm)
+        return;
+    TfrmIstekSikayet form(dm->dbSirket(), window.session(), &window);
+    form.exec();
+}

@@ -77,6 +77,9 @@ public:
         settings.erpDatabaseFile = m_settings.erpDatabaseFile;
         m_db = std::make_unique<db::Connection>(settings);
         m_db->open();
+        // The demo's login message would hold every start-up in its window; the tests of the
+        // messages (tests/mesajlar) show their own.
+        m_db->execute(QStringLiteral("DELETE FROM TB_MESAJ WHERE YERI = 'A'"));
     }
 
     ~SessionFixture()

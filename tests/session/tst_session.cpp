@@ -376,9 +376,10 @@ void TestSession::settingsRowApplied()
     QCOMPARE(f.session().Ayar->katalogAdresi, QStringLiteral("https://katalog.kestrava.example/"));
     QVERIFY(w.toolButton(QStringLiteral("btnIade"))->isVisibleTo(&w));
     QVERIFY(w.findChild<QWidget *>(QStringLiteral("pnlFooter"))->isVisibleTo(&w));
-    QVERIFY(w.timer(QStringLiteral("tmrFooter"))->isActive());
+    // The first step loads the pictures; the rotation runs again when they are in.
+    QTRY_VERIFY(w.timer(QStringLiteral("tmrFooter"))->isActive());
     QCOMPARE(w.timer(QStringLiteral("tmrFooter"))->interval(), 6000);
-    QVERIFY(w.timer(QStringLiteral("tmrBanner"))->isActive());
+    QTRY_VERIFY(w.timer(QStringLiteral("tmrBanner"))->isActive());
     QCOMPARE(w.timer(QStringLiteral("tmrBanner"))->interval(), 6000);
     auto *picture = w.findChild<QLabel *>(QStringLiteral("imgSanalPosDuyuru"));
     QVERIFY(picture);
@@ -836,6 +837,8 @@ void TestSession::errorInButtonHandler()
     ErrorCapture capture(hataBaglami(w, f.dataModule()));
     capture.setLog(ErrorLog(log));
     installErrorCapture(capture, w);
+    // The request window itself fails to open.
+    QObject::disconnect(&w, &TfrmListeMain::istekSikayetIstendi, nullptr, nullptr);
     QObject::connect(&w, &TfrmListeMain::istekSikayetIstendi,
                      [] { throw std::runtime_error("İstek penceresi açılamadı"); });
 
@@ -876,6 +879,7 @@ void TestSession::socketErrorStartsReconnect()
     ErrorCapture capture(hataBaglami(w, f.dataModule()));
     capture.setLog(ErrorLog(log));
     installErrorCapture(capture, w);
+    QObject::disconnect(&w, &TfrmListeMain::istekSikayetIstendi, nullptr, nullptr);
     QObject::connect(&w, &TfrmListeMain::istekSikayetIstendi, [] {
         throw db::DbError(QStringLiteral("Socket Error # 10054 Connection reset by peer."));
     });

@@ -71,5 +71,7 @@ void writeFinanceAndWatchLists(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
 void writeReportData(DemoContext &context);
 void writeStatementDocuments(DemoContext &context);
+// Banners, footer pictures, messages, scrolling texts, contact cards and notices.
+void writeMessages(DemoContext &context);
 
 } // namespace server::demo

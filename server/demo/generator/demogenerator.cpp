@@ -109,6 +109,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
         writePayments(context);
         writeReportData(context);
         writeStatementDocuments(context);
+        writeMessages(context);
         exec(order.get(), "COMMIT");
         exec(erp.get(), "COMMIT");
 

@@ -200,6 +200,91 @@ QByteArray demoPosAnnouncement()
     return png(image);
 }
 
+namespace {
+
+// The motif of a promotion picture: a brake disc, a filter or a gear in the square `box`.
+void drawMotif(QPainter &painter, const QRectF &box, int kind, const QColor &colour)
+{
+    const QPointF c = box.center();
+    const qreal r = std::min(box.width(), box.height()) / 2;
+    painter.setPen(QPen(colour.darker(160), std::max<qreal>(1.5, r / 14)));
+    painter.setBrush(colour.lighter(130));
+    switch (kind % 3) {
+    case 0:
+        painter.drawEllipse(c, r, r);
+        painter.setBrush(colour.darker(120));
+        painter.drawEllipse(c, r * 0.32, r * 0.32);
+        break;
+    case 1:
+        painter.drawRoundedRect(QRectF(c.x() - r * 0.55, c.y() - r, r * 1.1, r * 2), r / 5,
+                                r / 5);
+        for (qreal y = c.y() - r * 0.75; y < c.y() + r * 0.8; y += r / 4)
+            painter.drawLine(QPointF(c.x() - r * 0.45, y), QPointF(c.x() + r * 0.45, y));
+        break;
+    default:
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            painter.save();
+            painter.translate(c);
+            painter.rotate(tooth * 45);
+            painter.drawRect(QRectF(-r * 0.16, -r, r * 0.32, r * 0.4));
+            painter.restore();
+        }
+        painter.drawEllipse(c, r * 0.7, r * 0.7);
+        painter.setBrush(colour.darker(120));
+        painter.drawEllipse(c, r * 0.22, r * 0.22);
+        break;
+    }
+}
+
+} // namespace
+
+QByteArray demoBanner(int width, int height, int kind, const QString &text)
+{
+    static const QColor colours[] = {QColor(27, 136, 201), QColor(200, 60, 40),
+                                     QColor(60, 150, 70),  QColor(230, 140, 30),
+                                     QColor(120, 70, 160), QColor(40, 120, 130)};
+    const QColor colour = colours[size_t(kind) % std::size(colours)];
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, width, height);
+    background.setColorAt(0, colour.darker(130));
+    background.setColorAt(1, colour.lighter(120));
+    painter.fillRect(image.rect(), background);
+    // Diagonal stripes for depth.
+    painter.setPen(QPen(QColor(255, 255, 255, 28), height / 6.0));
+    for (int x = -height; x < width; x += height / 2)
+        painter.drawLine(QPointF(x, height), QPointF(x + height, 0));
+    const qreal pad = height * 0.12;
+    const QRectF motif(pad, pad, height - 2 * pad, height - 2 * pad);
+    drawMotif(painter, motif, kind, QColor(255, 237, 191));
+    painter.setPen(Qt::white);
+    drawPixelText(painter, QRectF(height, pad, width - height - pad, height - 2 * pad), text);
+    painter.setPen(QPen(QColor(255, 186, 82), std::max(2, height / 30)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(1, 1, width - 2, height - 2));
+    painter.end();
+    return encoded(image, "JPG");
+}
+
+QByteArray demoMessagePicture()
+{
+    QImage image(420, 300, QImage::Format_ARGB32);
+    image.fill(QColor(247, 245, 241));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, 90);
+    band.setColorAt(0, QColor(27, 136, 201));
+    band.setColorAt(1, QColor(66, 157, 210));
+    painter.fillRect(QRectF(0, 0, 420, 90), band);
+    painter.setPen(Qt::white);
+    drawPixelText(painter, QRectF(20, 20, 380, 50), QStringLiteral("YENI SEZON"));
+    drawMotif(painter, QRectF(40, 120, 140, 140), 0, QColor(200, 60, 40));
+    drawMotif(painter, QRectF(240, 120, 140, 140), 2, QColor(60, 150, 70));
+    painter.end();
+    return png(image);
+}
+
 QByteArray demoLogoSvg()
 {
     // A white "K" on a blue shield: drawn with paths only, so it needs no font.

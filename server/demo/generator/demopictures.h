@@ -14,6 +14,11 @@ QByteArray demoProductPicture(const QString &stockCode, int kind, const char *fo
 // The announcement picture of the virtual-POS page (PNG).
 QByteArray demoPosAnnouncement();
 
+// Promotion pictures of the banner and footer strips (JPEG) and of a message window (PNG):
+// a coloured band with a drawn motif of the kind (0..5) and a text in the pixel font.
+QByteArray demoBanner(int width, int height, int kind, const QString &text);
+QByteArray demoMessagePicture();
+
 // The demo distributor's logo (SVG), printed on receipts.
 QByteArray demoLogoSvg();
 

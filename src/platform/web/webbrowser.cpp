@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -17,6 +19,24 @@ UrlOpener *&installedOpener()
     return opener;
 }
 } // namespace
+
+namespace {
+bool &webCacheClearRequested()
+{
+    static bool requested = false;
+    return requested;
+}
+} // namespace
+
+void clearWebCacheBeforeFirstPage()
+{
+    webCacheClearRequested() = true;
+}
+
+bool takeWebCacheClearRequest()
+{
+    return std::exchange(webCacheClearRequested(), false);
+}
 
 bool embeddedWebAvailable()
 {

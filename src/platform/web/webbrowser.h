@@ -39,6 +39,12 @@ private:
 WebBrowser *createWebBrowser(QWidget *parent = nullptr);
 // True when createWebBrowser() makes browsers that draw pages in place.
 bool embeddedWebAvailable();
+// The session asks for a clean page cache: the HTTP cache of the embedded engine is cleared when
+// the next embedded browser shows its first page, before that page loads (the engine is not
+// started for it). Does nothing in builds without the embedded engine.
+void clearWebCacheBeforeFirstPage();
+// True once after a request (the embedded browser takes it when it starts the engine).
+bool takeWebCacheClearRequest();
 // To be called before the application object is created: what the embedded engine needs then
 // (shared OpenGL contexts; run as root, its sandbox cannot start and is switched off).
 void prepareWebEngine();

@@ -4,11 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-using ViewFactory = QWidget *(*)(QWidget *parent);
+using ViewFactory = QWidget *(*)(QWidget *parent, bool clearCache);
 
 QString modulePath()
 {
@@ -53,7 +54,13 @@ QWidget *WebEngineBrowser::ensureView()
         const ViewFactory make = viewFactory();
         if (!make)
             return nullptr;
-        m_view = make(this);
+        // A clean cache asked for by the session is cleared before the first view's first page.
+        const bool clearCache = takeWebCacheClearRequest();
+        m_view = make(this, clearCache);
+        // The engine clears on its own time, and a page that loads while it does can stall:
+        // the first page waits a moment.
+        if (clearCache)
+            m_cacheSettles.start();
         m_view->setObjectName(QStringLiteral("wevSayfa"));
         m_layout->addWidget(m_view);
         connect(m_view, SIGNAL(loadFinished(bool)), this, SIGNAL(loadFinished(bool)));
@@ -64,9 +71,15 @@ QWidget *WebEngineBrowser::ensureView()
 void WebEngineBrowser::navigate(const QUrl &address)
 {
     m_address = address;
-    if (QWidget *view = ensureView())
-        view->setProperty("url", address); // QWebEngineView::setUrl() loads the page
-    else
+    if (QWidget *view = ensureView()) {
+        // QWebEngineView::setUrl() loads the page
+        const qint64 wait =
+            m_cacheSettles.isValid() ? cacheSettleMs - m_cacheSettles.elapsed() : 0;
+        if (wait > 0)
+            QTimer::singleShot(wait, view, [view, address] { view->setProperty("url", address); });
+        else
+            view->setProperty("url", address);
+    } else
         openUrlExternally(address);
     emit navigated(m_address);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/web/webbrowser.h"
 
+#include <QElapsedTimer>
+
 class QVBoxLayout;
 
 // The page drawn in place by Qt WebEngine. The engine is heavy to start: its module
@@ -33,4 +35,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QWidget *m_view = nullptr;
     QUrl m_address;
+    // Since the page cache was cleared for this view's first page (invalid: it was not).
+    QElapsedTimer m_cacheSettles;
+    static constexpr int cacheSettleMs = 300;
 };
