@@ -41,18 +41,18 @@ int siparisYaz(db::Connection &db, int adet)
     db.execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, kayit_carikodu, genel_isk1o) "
                               "VALUES (:C, :C, 5)"),
                {{QStringLiteral("C"), cari}});
-    const int no = db.query(QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis"))
-                       .value(0, 0)
-                       .toInt();
-    db.execute(QStringLiteral(
-                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :A - 1) "
-                   "INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, "
-                   "netfiyat, kdv_orani, isk1, genel_isk1, cari_kodu) SELECT :N, p.STOK_KODU, "
-                   "1 + n.i % 7, 100, 85.5, 20, 10, 5, :C FROM n JOIN (SELECT STOK_KODU, "
-                   "ROW_NUMBER() OVER (ORDER BY STOK_KODU) - 1 AS r, COUNT(*) OVER () AS c "
-                   "FROM tb_stoksabit WHERE STOK_KODU IN (SELECT STOK_KODU FROM TBLSTSABIT)) p "
-                   "ON p.r = n.i % p.c"),
-               {{QStringLiteral("A"), adet}, {QStringLiteral("N"), no}, {QStringLiteral("C"), cari}});
+    const int no =
+        db.query(QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis")).value(0, 0).toInt();
+    db.execute(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < :A - 1) "
+            "INSERT INTO tb_siparisdetay (siparis_no, stok_kodu, miktar, brutfiyat, "
+            "netfiyat, kdv_orani, isk1, genel_isk1, cari_kodu) SELECT :N, p.STOK_KODU, "
+            "1 + n.i % 7, 100, 85.5, 20, 10, 5, :C FROM n JOIN (SELECT STOK_KODU, "
+            "ROW_NUMBER() OVER (ORDER BY STOK_KODU) - 1 AS r, COUNT(*) OVER () AS c "
+            "FROM tb_stoksabit WHERE STOK_KODU IN (SELECT STOK_KODU FROM TBLSTSABIT)) p "
+            "ON p.r = n.i % p.c"),
+        {{QStringLiteral("A"), adet}, {QStringLiteral("N"), no}, {QStringLiteral("C"), cari}});
     return no;
 }
 
@@ -105,7 +105,8 @@ int main(int argc, char **argv)
         t.restart();
         form.NetsiseAktar();
         aktarim.push_back(t.nsecsElapsed() / 1e6);
-        if (presenter.last().text != QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı...")) {
+        if (presenter.last().text !=
+            QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı...")) {
             std::fprintf(stderr, "transfer: %s\n", qPrintable(presenter.last().text));
             return 1;
         }

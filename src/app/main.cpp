@@ -19,6 +19,8 @@
 #include "server/demo/generator/firststart.h"
 #include "server/src/standin.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 

@@ -13,6 +13,8 @@
 #include "orders/siparisbakiyebagla.h"
 #include "orders/siparisbakiyeislem.h"
 #include "orders/siparisbakiyesayfasi.h"
+#include "orders/siparisbirlestirme.h"
+#include "orders/sipariskapatma.h"
 #include "orders/siparisoturum.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
@@ -23,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -58,8 +62,11 @@ template<typename Window> void acilinca(std::function<void(Window &)> cevap)
 void ekranGoruntusu(QWidget &widget, const QString &ad)
 {
     const QString klasor = qEnvironmentVariable("ORVENDO_EKRAN");
-    if (!klasor.isEmpty())
-        widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+    if (klasor.isEmpty())
+        return;
+    // The layout catches up with the last changes first.
+    QApplication::processEvents();
+    widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
 }
 
 // A statement straight on the order database file, past the connection's dialect (triggers that
@@ -103,6 +110,7 @@ private slots:
     void balanceToBasket();
     void balanceToBasketAllOrNothing();
     void decisionsTab();
+    void decisionOpensItsWindow();
     void representativesTab();
 
 private:
@@ -505,6 +513,52 @@ void tst_SiparisBakiye::decisionsTab()
         "null where kapatan_kullanici = '07'"));
     m_oturum->db().execute(
         QStringLiteral("delete from tb_siparisbakiyeislem where stok_kodu = 'YENI'"));
+}
+
+void tst_SiparisBakiye::decisionOpensItsWindow()
+{
+    RecordingPresenter presenter;
+    TSiparisBakiyeIslemSayfasi &sayfa = siparisBakiyeIslemSayfasi(m_oturum->window());
+    QVERIFY(sayfa.Yenile() >= 2);
+    const auto satir = [&sayfa](const QString &islem) {
+        for (int row = 0; row < sayfa.model().rowCount(); ++row) {
+            if (sayfa.model().value(row, QStringLiteral("islem")).toString() == islem)
+                return row;
+        }
+        return -1;
+    };
+    // "IPTAL": the closing window with the decisions' lines of the account, fetched.
+    bool kapatma = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *w = qobject_cast<TfrmSiparisKapatma *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        kapatma = true;
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("edtCariKodu"))->text(), bayi);
+        QVERIFY(w->findChild<QCheckBox *>(QStringLiteral("chkBakiyeIslem"))->isChecked());
+        QVERIFY(w->listeAcik());
+        QVERIFY(w->grid()->gridModel()->rowCount() >= 1);
+        w->reject();
+    });
+    QVERIFY(satir(QStringLiteral("IPTAL")) >= 0);
+    emit sayfa.grid()->doubleClicked(sayfa.model().index(satir(QStringLiteral("IPTAL")), 0));
+    QVERIFY(kapatma);
+    // "SEVK": the waybill window, the same way.
+    bool irsaliye = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *w = qobject_cast<TfrmSiparisBirlestirme *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        irsaliye = true;
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("edtCariKodu"))->text(), bayi);
+        QVERIFY(w->findChild<QCheckBox *>(QStringLiteral("chkBakiyeIslem"))->isChecked());
+        QVERIFY(w->listeAcik());
+        w->reject();
+    });
+    emit sayfa.grid()->doubleClicked(sayfa.model().index(satir(QStringLiteral("SEVK")), 0));
+    QVERIFY(irsaliye);
+    // Nothing was carried out: the list, refreshed, is the same.
+    QCOMPARE(sayfa.model().rowCount(), sayi(QStringLiteral("select count(*) from "
+                                                           "tb_siparisbakiyeislem where durum = "
+                                                           "'A'")));
 }
 
 void tst_SiparisBakiye::representativesTab()

@@ -1,7 +1,8 @@
 // Two office users act on one waiting order at once, each in its own process on one embedded
 // database through the real detail window: two transfers give one ERP order and the state "E"
 // with its number, the other user told the order is transferred; a transfer against a deletion
-// has exactly one winner.
+// has exactly one winner; a transfer whose bridge fails right after the ERP save leaves one ERP
+// order and the order waiting, and the next user's transfer completes it without a second one.
 
 #include "tests/fixtures/erpdemo.h"
 
@@ -32,11 +33,13 @@ private slots:
     void initTestCase();
     void twoTransfersAtOnce();
     void transferAgainstDeletion();
+    void failureAfterTheSaveCompletedByTheNext();
 
 private:
     // Starts one client per action on the order, releases them together and returns what each
     // printed, in the order of the actions.
-    QStringList birlikte(int siparisNo, const QStringList &islemler);
+    QStringList birlikte(int siparisNo, const QStringList &islemler,
+                         const QString &erpHatasi = QString());
     int erpSiparisleri(int siparisNo)
     {
         return ErpDemo::deger(m_demo->erp(),
@@ -69,12 +72,19 @@ int tst_SiparisDetayConcurrency::bekleyenSiparis(int atla)
         .toInt();
 }
 
-QStringList tst_SiparisDetayConcurrency::birlikte(int siparisNo, const QStringList &islemler)
+QStringList tst_SiparisDetayConcurrency::birlikte(int siparisNo, const QStringList &islemler,
+                                                  const QString &erpHatasi)
 {
     const QString go = m_demo->klasor() + QStringLiteral("/go%1").arg(siparisNo);
     std::vector<std::unique_ptr<Istemci>> istemciler;
     for (const QString &islem : islemler) {
         auto istemci = std::make_unique<Istemci>();
+        if (!erpHatasi.isEmpty()) {
+            // The bridge's own switch: the step at which the embedded ERP fails.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ORVENDO_ERP_HATA"), erpHatasi);
+            istemci->process.setProcessEnvironment(env);
+        }
         istemci->process.start(QStringLiteral(DETAY_CLIENT),
                                {m_demo->klasor(), go, QString::number(siparisNo), islem});
         istemciler.push_back(std::move(istemci));
@@ -149,6 +159,42 @@ void tst_SiparisDetayConcurrency::transferAgainstDeletion()
         QCOMPARE(ciktilar.at(1), QString());
         QCOMPARE(erpSiparisleri(no), 0);
     }
+}
+
+void tst_SiparisDetayConcurrency::failureAfterTheSaveCompletedByTheNext()
+{
+    const int no = bekleyenSiparis(2);
+    QVERIFY(no > 0);
+    const QStringList ilk =
+        birlikte(no, {QStringLiteral("aktar")}, QStringLiteral("kayitsonrasi:1"));
+    QCOMPARE(ilk.size(), 1);
+    QVERIFY2(ilk.at(0).startsWith(QStringLiteral("HATA Netsis Uyari Mesajı: ")),
+             qPrintable(ilk.at(0)));
+    QCOMPARE(erpSiparisleri(no), 1);
+    const db::Params n{{QStringLiteral("N"), no}};
+    QCOMPARE(
+        ErpDemo::deger(m_demo->db(),
+                       QStringLiteral("select onaylanmis from tb_siparis where siparis_no = :N"), n)
+            .toString(),
+        QStringLiteral("H"));
+
+    // Another user's transfer finds the saved document and completes the order with it.
+    const QString belge = ErpDemo::deger(m_demo->erp(),
+                                         QStringLiteral("select FATIRS_NO from TBLSIPAMAS where "
+                                                        "FTIRSIP = '6' and ACIKLAMA = :N"),
+                                         {{QStringLiteral("N"), QString::number(no)}})
+                              .toString();
+    const QStringList ikinci = birlikte(no, {QStringLiteral("aktar")});
+    QCOMPARE(ikinci.size(), 1);
+    QVERIFY2(ikinci.at(0).startsWith(QStringLiteral("TAMAM ")) && ikinci.at(0).contains(belge),
+             qPrintable(ikinci.at(0)));
+    QCOMPARE(erpSiparisleri(no), 1);
+    QCOMPARE(ErpDemo::deger(m_demo->db(),
+                            QStringLiteral("select onaylanmis || entegre || entegre_no from "
+                                           "tb_siparis where siparis_no = :N"),
+                            n)
+                 .toString(),
+             QStringLiteral("EE") + belge);
 }
 
 QTEST_MAIN(tst_SiparisDetayConcurrency)

@@ -42,8 +42,11 @@ template<typename T> T *bul(QWidget &form, const char *name)
 void ekranGoruntusu(QWidget &widget, const QString &ad)
 {
     const QString klasor = qEnvironmentVariable("ORVENDO_EKRAN");
-    if (!klasor.isEmpty())
-        widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+    if (klasor.isEmpty())
+        return;
+    // The layout catches up with the last changes first.
+    QApplication::processEvents();
+    widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -417,9 +420,10 @@ void tst_SiparisKapatma::closedLinesVanishFromTheOpenLists()
         irsaliye.setCariKodu(musteri);
         irsaliye.CariKoduCikis();
         QList<int> sayilar;
-        sayilar << (irsaliye.StoklariGetir()
-                        ? say(irsaliye.grid()->gridModel()->resultSet(), QStringLiteral("STOK_KODU"))
-                        : -1);
+        const bool acik = irsaliye.StoklariGetir();
+        sayilar << (acik ? say(irsaliye.grid()->gridModel()->resultSet(),
+                               QStringLiteral("STOK_KODU"))
+                         : -1);
         db::Connection &db = m_dm->dbSirket();
         sayilar << say(db.query(SiparisBakiyeSql::bakiyeler(),
                                 {{QStringLiteral("CARKODS"), musteri},

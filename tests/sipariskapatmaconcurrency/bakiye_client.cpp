@@ -86,11 +86,15 @@ int main(int argc, char **argv)
             dataModule.dbSirket(), *session.ProgramUser, bakiyeler.model().resultSet(), false);
         karar(*pencere, 0, QStringLiteral("SEVK"), QStringLiteral("Haftaya gönderin"));
         karar(*pencere, 1, QStringLiteral("IPTAL"), QString());
-        calistir = [&pencere] { pencere->Kaydet(); };
+        calistir = [&pencere] {
+            pencere->Kaydet();
+        };
     } else {
         TSiparisBakiyeIslemSayfasi &kararlar = siparisBakiyeIslemSayfasi(window);
         satir = kararlar.Yenile();
-        calistir = [&kararlar] { kararlar.IslemleriKapat(); };
+        calistir = [&kararlar] {
+            kararlar.IslemleriKapat();
+        };
     }
     std::printf("HAZIR %d\n", satir);
     std::fflush(stdout);

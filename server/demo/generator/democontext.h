@@ -10,6 +10,10 @@
 
 struct sqlite3;
 
+namespace db {
+struct ConnectionSettings;
+}
+
 namespace server::demo {
 
 struct DemoAccount
@@ -70,5 +74,8 @@ void writePayments(DemoContext &context);
 void writeFinanceAndWatchLists(DemoContext &context);
 void writeErpDocuments(DemoContext &context);
 void writeReportData(DemoContext &context);
+// After the bulk load, through the order procedure on a connection of the data layer.
+void writeWaitingOrders(const db::ConnectionSettings &settings,
+                        const std::vector<DemoAccount> &accounts);
 
 } // namespace server::demo
