@@ -35,7 +35,7 @@ GridColumn metin(const QString &name, const char *field, const QString &caption,
 
 GridColumn miktar(const QString &name, const char *field, const QString &caption)
 {
-    return GridColumn::number(name, QString::fromLatin1(field), caption, miktarBicimi, 85);
+    return GridColumn::number(name, QString::fromLatin1(field), caption, miktarBicimi, 105);
 }
 
 QList<GridColumn> islemKolonlari()
@@ -65,7 +65,7 @@ QList<GridColumn> plasiyerKolonlari()
         return QStringLiteral("grdMusteriSiparisBakiye") + QString::fromLatin1(n);
     };
     return {
-        metin(ad("PlasiyerKodu"), "PLASIYER_KODU", QStringLiteral("Plasiyer Kodu"), 70),
+        metin(ad("PlasiyerKodu"), "PLASIYER_KODU", QStringLiteral("Plasiyer Kodu"), 95),
         metin(ad("CariIsim"), "CARI_ISIM", QStringLiteral("Cari İsim"), 200),
         metin(ad("Il"), "IL", QStringLiteral("İl"), 80),
         metin(ad("Ilce"), "ILCE", QStringLiteral("İlçe"), 80),

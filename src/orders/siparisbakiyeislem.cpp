@@ -9,6 +9,7 @@
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/messages.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -108,6 +109,9 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(db::Connection &db, const TProgra
     QFont kalin = m_lblTutar->font();
     kalin.setBold(true);
     m_lblTutar->setFont(kalin);
+    // Room for a large amount: a growing text does not wait for the layout to widen the label.
+    m_lblTutar->setMinimumWidth(
+        QFontMetrics(kalin).horizontalAdvance(tutarBasligi + QStringLiteral("99999999,99")));
     auto *kaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     kaydet->setObjectName(QStringLiteral("btnKaydet"));
     kaydet->setAutoDefault(false);
@@ -124,7 +128,7 @@ TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(db::Connection &db, const TProgra
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(&model(), &QAbstractItemModel::dataChanged, this, [this] { tutariGoster(); });
     tutariGoster();
-    resize(1000, 460);
+    resize(1240, 480);
 }
 
 GridModel &TfrmSiparisBakiyeIslem::model() const

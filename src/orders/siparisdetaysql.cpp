@@ -75,8 +75,14 @@ QString satirSil()
 
 QString satirGuncelle()
 {
+    // The net price follows the new discounts: the gross price with the order's three general
+    // discounts the line carries and its six own, as the order was written.
     return QStringLiteral("update  tb_siparisdetay set\nmiktar=:miktar,\nISK1 =:ISK1,\n"
-                          "ISK2 =:ISK2,\nISK3 =:ISK3,\nISK4 =:ISK4,\nISK5 =:ISK5,\nISK6 =:ISK6\n"
+                          "ISK2 =:ISK2,\nISK3 =:ISK3,\nISK4 =:ISK4,\nISK5 =:ISK5,\nISK6 =:ISK6,\n"
+                          "netfiyat =brutfiyat*(1-ISNULL(genel_isk1,0)/100.0)"
+                          "*(1-ISNULL(genel_isk2,0)/100.0)*(1-ISNULL(genel_isk3,0)/100.0)"
+                          "*(1-:ISK1/100.0)*(1-:ISK2/100.0)*(1-:ISK3/100.0)*(1-:ISK4/100.0)"
+                          "*(1-:ISK5/100.0)*(1-:ISK6/100.0)\n"
                           "where\ninckeyno =:inckeyno") +
            acikSiparis.arg(QStringLiteral("tb_siparisdetay.siparis_no"));
 }

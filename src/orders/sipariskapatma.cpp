@@ -171,7 +171,7 @@ void TfrmSiparisKapatma::setupUi(bool marka)
                         m_secimSirasi << index.row();
                 }
             });
-    resize(1100, 600);
+    resize(1320, 620);
 }
 
 void TfrmSiparisKapatma::subeleriDoldur()

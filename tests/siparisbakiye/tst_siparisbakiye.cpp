@@ -3,6 +3,8 @@
 // save), balance to basket, the decisions tab (carrying out and dismissing) and the
 // representative's tab; every write all or nothing.
 
+#include "../session/sessionfixture.h"
+
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
 #include "core/datalistemodul.h"
@@ -11,6 +13,8 @@
 #include "orders/siparisbakiyebagla.h"
 #include "orders/siparisbakiyeislem.h"
 #include "orders/siparisbakiyesayfasi.h"
+#include "orders/siparisbirlestirme.h"
+#include "orders/sipariskapatma.h"
 #include "orders/siparisoturum.h"
 #include "platform/db/connection.h"
 #include "platform/db/dberror.h"
@@ -21,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -56,8 +62,11 @@ template<typename Window> void acilinca(std::function<void(Window &)> cevap)
 void ekranGoruntusu(QWidget &widget, const QString &ad)
 {
     const QString klasor = qEnvironmentVariable("ORVENDO_EKRAN");
-    if (!klasor.isEmpty())
-        widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+    if (klasor.isEmpty())
+        return;
+    // The layout catches up with the last changes first.
+    QApplication::processEvents();
+    widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
 }
 
 // A statement straight on the order database file, past the connection's dialect (triggers that
@@ -91,6 +100,8 @@ private slots:
 
     void balancesTab();
     void startUpFetch();
+    void startUpOpensTheBalances_data();
+    void startUpOpensTheBalances();
     void decisionWindowSum();
     void decisionChecks_data();
     void decisionChecks();
@@ -99,6 +110,7 @@ private slots:
     void balanceToBasket();
     void balanceToBasketAllOrNothing();
     void decisionsTab();
+    void decisionOpensItsWindow();
     void representativesTab();
 
 private:
@@ -209,6 +221,55 @@ void tst_SiparisBakiye::startUpFetch()
     // An account without open lines.
     m_oturum->session().ProgramUser->CariKodu = QStringLiteral("YOK.HESAP");
     QCOMPARE(SiparisBakiyeleriniGetir(m_oturum->window()), 0);
+}
+
+void tst_SiparisBakiye::startUpOpensTheBalances_data()
+{
+    QTest::addColumn<bool>("ayar");        // ISSIPARISBAKIYE
+    QTest::addColumn<bool>("acikSatirlar"); // the dealer has open order lines
+    QTest::addColumn<bool>("acilir");
+    QTest::newRow("on, with balances") << true << true << true;
+    QTest::newRow("off") << false << true << false;
+    QTest::newRow("on, no balance") << true << false << false;
+}
+
+void tst_SiparisBakiye::startUpOpensTheBalances()
+{
+    QFETCH(bool, ayar);
+    QFETCH(bool, acikSatirlar);
+    QFETCH(bool, acilir);
+    RecordingPresenter presenter;
+    presenter.setDefaultAnswer(false);
+    // The real start-up: the dealer logs in through the login window.
+    SessionFixture f;
+    f.setSetting("ISSIPARISBAKIYE", ayar ? 1 : 0);
+    std::unique_ptr<db::Connection> erp = erpBaglantisi(f.db().settings());
+    if (!acikSatirlar) {
+        erp->execute(QStringLiteral("UPDATE TBLSIPATRA SET STHAR_HTUR = 'K' WHERE "
+                                    "STHAR_CARIKOD = :C"),
+                     {{QStringLiteral("C"), bayi}});
+    }
+    const int acik =
+        erp->query(QStringLiteral("select count(*) from TBLSIPATRA where STHAR_CARIKOD = :C and "
+                                  "STHAR_GCKOD = 'C' and STHAR_FTIRSIP = '6' and STHAR_HTUR = 'H' "
+                                  "and STHAR_GCMIK > FIRMA_DOVTUT"),
+                   {{QStringLiteral("C"), bayi}})
+            .value(0, 0)
+            .toInt();
+    QCOMPARE(acik > 0, acikSatirlar);
+    QVERIFY(f.dealerSession(bayi));
+    TfrmListeMain &w = f.window();
+    TSiparisBakiyeSayfasi &sayfa = siparisBakiyeSayfasi(w);
+    // The balances are fetched only with the setting on, and shown only when there are some.
+    QCOMPARE(sayfa.listeAcik(), ayar);
+    QCOMPARE(w.currentPageName() == QLatin1String("tabSiparis"), acilir);
+    if (acilir) {
+        QCOMPARE(w.pageControl(QStringLiteral("pgcSiparis"))->currentWidget(),
+                 w.page(QStringLiteral("tab_SiparisBakiye")));
+        QCOMPARE(sayfa.model().rowCount(), acik);
+        w.resize(1400, 800);
+        ekranGoruntusu(w, QStringLiteral("baslangic_bakiyeler"));
+    }
 }
 
 void tst_SiparisBakiye::decisionWindowSum()
@@ -418,6 +479,9 @@ void tst_SiparisBakiye::decisionsTab()
     sayfa.findChild<QPushButton *>(QStringLiteral("btnBakiyeIslemYenile"))->click();
     QCOMPARE(sayfa.model().rowCount(), acik);
     QVERIFY(!sayfa.model().value(0, QStringLiteral("cari_isim")).toString().isEmpty());
+    m_oturum->window().showPage(QStringLiteral("tabSiparisBakiyeIslem"));
+    m_oturum->window().resize(1400, 800);
+    ekranGoruntusu(m_oturum->window(), QStringLiteral("bakiye_islemleri"));
 
     // A double click carries the decision out in its window, then the list is fresh.
     for (int row = 0; row < sayfa.model().rowCount(); ++row) {
@@ -451,6 +515,52 @@ void tst_SiparisBakiye::decisionsTab()
         QStringLiteral("delete from tb_siparisbakiyeislem where stok_kodu = 'YENI'"));
 }
 
+void tst_SiparisBakiye::decisionOpensItsWindow()
+{
+    RecordingPresenter presenter;
+    TSiparisBakiyeIslemSayfasi &sayfa = siparisBakiyeIslemSayfasi(m_oturum->window());
+    QVERIFY(sayfa.Yenile() >= 2);
+    const auto satir = [&sayfa](const QString &islem) {
+        for (int row = 0; row < sayfa.model().rowCount(); ++row) {
+            if (sayfa.model().value(row, QStringLiteral("islem")).toString() == islem)
+                return row;
+        }
+        return -1;
+    };
+    // "IPTAL": the closing window with the decisions' lines of the account, fetched.
+    bool kapatma = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *w = qobject_cast<TfrmSiparisKapatma *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        kapatma = true;
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("edtCariKodu"))->text(), bayi);
+        QVERIFY(w->findChild<QCheckBox *>(QStringLiteral("chkBakiyeIslem"))->isChecked());
+        QVERIFY(w->listeAcik());
+        QVERIFY(w->grid()->gridModel()->rowCount() >= 1);
+        w->reject();
+    });
+    QVERIFY(satir(QStringLiteral("IPTAL")) >= 0);
+    emit sayfa.grid()->doubleClicked(sayfa.model().index(satir(QStringLiteral("IPTAL")), 0));
+    QVERIFY(kapatma);
+    // "SEVK": the waybill window, the same way.
+    bool irsaliye = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *w = qobject_cast<TfrmSiparisBirlestirme *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        irsaliye = true;
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("edtCariKodu"))->text(), bayi);
+        QVERIFY(w->findChild<QCheckBox *>(QStringLiteral("chkBakiyeIslem"))->isChecked());
+        QVERIFY(w->listeAcik());
+        w->reject();
+    });
+    emit sayfa.grid()->doubleClicked(sayfa.model().index(satir(QStringLiteral("SEVK")), 0));
+    QVERIFY(irsaliye);
+    // Nothing was carried out: the list, refreshed, is the same.
+    QCOMPARE(sayfa.model().rowCount(), sayi(QStringLiteral("select count(*) from "
+                                                           "tb_siparisbakiyeislem where durum = "
+                                                           "'A'")));
+}
+
 void tst_SiparisBakiye::representativesTab()
 {
     TMusteriSiparisBakiyeSayfasi &sayfa = musteriSiparisBakiyeSayfasi(m_oturum->window());
@@ -467,6 +577,9 @@ void tst_SiparisBakiye::representativesTab()
     for (int row = 0; row < sayfa.model().rowCount(); ++row)
         QCOMPARE(sayfa.model().value(row, QStringLiteral("PLASIYER_KODU")).toString(), plasiyer);
     const int kendi = sayfa.model().rowCount();
+    m_oturum->window().showPage(QStringLiteral("tabMusteriSiparisBakiye"));
+    m_oturum->window().resize(1400, 800);
+    ekranGoruntusu(m_oturum->window(), QStringLiteral("musteri_siparis_bakiyeleri"));
     // Without a representative code: every account's balances.
     user.PlasiyerKodu.clear();
     QVERIFY(sayfa.Yenile() >= kendi);

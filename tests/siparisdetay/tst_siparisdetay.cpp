@@ -8,6 +8,9 @@
 #include "core/listemain.h"
 #include "orders/siparisbirlestirme.h"
 #include "orders/siparisdetay.h"
+#include "orders/siparisdetayac.h"
+#include "orders/siparisonay.h"
+#include "orders/siparistakipbagla.h"
 #include "orders/stokguncelleme.h"
 #include "platform/db/dberror.h"
 #include "platform/erp/gomuluerp.h"
@@ -26,6 +29,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +46,24 @@ template<typename T> T *bul(QWidget &form, const char *name)
     if (!widget)
         qFatal("no widget %s", name);
     return widget;
+}
+
+// A statement straight on a database file, past the connection's dialect (a trigger that
+// makes a change fail).
+bool ham(const QString &dosya, const QString &sql)
+{
+    bool ok = false;
+    {
+        QSqlDatabase raw =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ham"));
+        raw.setDatabaseName(dosya);
+        QSqlQuery query(raw);
+        ok = raw.open() && query.exec(sql);
+        if (!ok)
+            qWarning("%s", qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ham"));
+    return ok;
 }
 
 struct Satir
@@ -70,6 +94,10 @@ private slots:
     void grades();
     void totalsAfterEditAndDeletion();
     void lockedDiscountsAndCancel();
+    void editRecomputesTheNetPrice();
+    void editFailure_data();
+    void editFailure();
+    void openedFromTheApprovalList();
     void approvalAndDeletion();
     void changesOfATransferredOrderAreRefused();
     void transferChecks_data();
@@ -452,6 +480,139 @@ void tst_SiparisDetay::lockedDiscountsAndCancel()
     m_window->session().Properties->SiparisDegisim = false;
     QTimer::singleShot(0, this, [&] { QVERIFY(!QApplication::activeModalWidget()); });
     f.SatirDuzenle(0);
+}
+
+void tst_SiparisDetay::editRecomputesTheNetPrice()
+{
+    RecordingPresenter presenter;
+    m_window->session().Properties->SiparisDegisim = true;
+    m_demo->db().execute(QStringLiteral("UPDATE tb_stoksabit SET ALIS_FIAT1 = 70 WHERE "
+                                        "STOK_KODU = :S"),
+                         {{QStringLiteral("S"), urun(0)}});
+    // Gross 100 with a general discount of 10 on the line: net 90, margin 22 % ("C").
+    const int no = siparis(m_cari, {{urun(0), 2, 100}}, {{QStringLiteral("genel_isk1o"), 10}});
+    m_demo->db().execute(QStringLiteral("UPDATE tb_siparisdetay SET genel_isk1 = 10, netfiyat = "
+                                        "90 WHERE siparis_no = :N"),
+                         {{QStringLiteral("N"), no}});
+    TFrmSiparisDetay &f = ac(no);
+    QCOMPARE(bul<QLineEdit>(f, "edtPuan")->text(), QStringLiteral("C"));
+    f.grid()->setCurrentIndex(f.grid()->gridModel()->index(0, 1));
+    QTimer::singleShot(0, this, [&] {
+        auto *w = qobject_cast<TfrmStokGuncelleme *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        bul<QDoubleSpinBox>(*w, "spnIsk1")->setValue(10);
+        bul<QDoubleSpinBox>(*w, "spnMiktar")->setValue(3);
+        QTest::mouseClick(bul<QPushButton>(*w, "btnGuncelle"), Qt::LeftButton);
+    });
+    f.SatirDuzenle(0);
+    // 100 x 0.9 x 0.9 = 81: the grid, the line and the grade ((81 - 70) / 81 = 13.6 %, "E").
+    QCOMPARE(deger(QStringLiteral("SELECT ROUND(netfiyat, 6) FROM tb_siparisdetay WHERE "
+                                  "siparis_no = :N"),
+                   {{QStringLiteral("N"), no}})
+                 .toDouble(),
+             81.0);
+    const GridModel &m = *f.grid()->gridModel();
+    QCOMPARE(m.value(0, QStringLiteral("netfiyat")).toDouble(), 81.0);
+    QCOMPARE(m.value(0, QStringLiteral("nettoplam")).toDouble(), 243.0);
+    QCOMPARE(bul<QLineEdit>(f, "edtPuan")->text(), QStringLiteral("E"));
+    QVERIFY(presenter.messages().isEmpty());
+}
+
+void tst_SiparisDetay::editFailure_data()
+{
+    QTest::addColumn<bool>("ifade"); // the statement fails; otherwise the commit
+    QTest::newRow("statement fails") << true;
+    QTest::newRow("commit fails") << false;
+}
+
+void tst_SiparisDetay::editFailure()
+{
+    QFETCH(bool, ifade);
+    RecordingPresenter presenter;
+    m_window->session().Properties->SiparisDegisim = true;
+    const int no = siparis(m_cari, {{urun(0), 2, 100, {10}}});
+    TFrmSiparisDetay &f = ac(no);
+    const QString dosya = m_demo->demo().orderDatabaseFile;
+    if (ifade) {
+        QVERIFY(ham(dosya, QStringLiteral("CREATE TRIGGER tst_hata BEFORE UPDATE ON "
+                                          "tb_siparisdetay BEGIN SELECT RAISE(ABORT, 'test "
+                                          "hatası'); END")));
+    } else {
+        m_dm->dbSirket().failTransactionEndsForTesting(1, 0);
+    }
+    bool acikKaldi = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *w = qobject_cast<TfrmStokGuncelleme *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        bul<QDoubleSpinBox>(*w, "spnMiktar")->setValue(7);
+        QTest::mouseClick(bul<QPushButton>(*w, "btnGuncelle"), Qt::LeftButton);
+        // The window stays for another try or "İptal".
+        acikKaldi = w->isVisible();
+        QTest::mouseClick(bul<QPushButton>(*w, "btnIptal"), Qt::LeftButton);
+    });
+    f.SatirDuzenle(0);
+    if (ifade)
+        QVERIFY(ham(dosya, QStringLiteral("DROP TRIGGER tst_hata")));
+    QVERIFY(acikKaldi);
+    QCOMPARE(presenter.texts(), QStringList{QStringLiteral("İşlem Tamamlanamadı..")});
+    QCOMPARE(presenter.last().kind, 1);
+    QCOMPARE(deger(QStringLiteral("SELECT miktar FROM tb_siparisdetay WHERE siparis_no = :N"),
+                   {{QStringLiteral("N"), no}})
+                 .toDouble(),
+             2.0);
+    QVERIFY(!m_dm->dbSirket().inTransaction());
+}
+
+void tst_SiparisDetay::openedFromTheApprovalList()
+{
+    RecordingPresenter presenter;
+    presenter.setDefaultAnswer(true);
+    const int no = siparis(m_cari, {{urun(0), 1, 10}, {urun(1), 2, 20}});
+    TfrmListeMain &window = *m_window;
+    TSiparisOnaySayfasi &onay = siparisOnaySayfasi(window);
+    onay.Ac();
+    const GridModel &liste = *onay.grid()->gridModel();
+    const auto satir = [&liste, no] {
+        for (int row = 0; row < liste.rowCount(); ++row) {
+            if (liste.value(row, QStringLiteral("siparis_no")).toInt() == no)
+                return row;
+        }
+        return -1;
+    };
+    QVERIFY(satir() >= 0);
+    onay.grid()->setCurrentIndex(liste.index(satir(), 1));
+    window.installModalHooks();
+    bool gorulen = false;
+    bool kancalar = true;
+    QTimer::singleShot(0, this, [&] {
+        auto *f = qobject_cast<TFrmSiparisDetay *>(QApplication::activeModalWidget());
+        QVERIFY(f);
+        gorulen = true;
+        kancalar = window.modalHooks();
+        QVERIFY(f->yuklendi());
+        QCOMPARE(bul<QLineEdit>(*f, "edtSiparisNo")->text(), QString::number(no));
+        QCOMPARE(f->grid()->gridModel()->rowCount(), 2);
+        // Deleting the order closes the window.
+        f->SiparisiSil();
+    });
+    onay.SiparisAc();
+    QVERIFY(gorulen);
+    QVERIFY(!kancalar);
+    QVERIFY(window.modalHooks());
+    // The list is fresh: the deleted order has left it.
+    QCOMPARE(satir(), -1);
+
+    // Nobody logged in: nothing opens.
+    window.session().SessionOpen = false;
+    int acilan = 0;
+    QTimer::singleShot(0, this, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            ++acilan;
+            static_cast<QDialog *>(w)->reject();
+        }
+    });
+    SiparisDetayAc(window, no);
+    QCOMPARE(acilan, 0);
 }
 
 void tst_SiparisDetay::approvalAndDeletion()

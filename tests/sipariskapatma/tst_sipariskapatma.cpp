@@ -5,6 +5,8 @@
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "orders/siparisbakiyesql.h"
+#include "orders/siparisbirlestirme.h"
 #include "orders/sipariskapatma.h"
 #include "orders/sipariskapatmakolonlari.h"
 #include "platform/erp/gomuluerp.h"
@@ -40,8 +42,11 @@ template<typename T> T *bul(QWidget &form, const char *name)
 void ekranGoruntusu(QWidget &widget, const QString &ad)
 {
     const QString klasor = qEnvironmentVariable("ORVENDO_EKRAN");
-    if (!klasor.isEmpty())
-        widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
+    if (klasor.isEmpty())
+        return;
+    // The layout catches up with the last changes first.
+    QApplication::processEvents();
+    widget.grab().save(klasor + QLatin1Char('/') + ad + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -59,6 +64,7 @@ private slots:
     void checks();
     void closesSelectedLinesAndTheirMovements();
     void closesTheCancelDecisions();
+    void closedLinesVanishFromTheOpenLists();
     void failureClosesNothing_data();
     void failureClosesNothing();
     void lastCommitAloneFailing();
@@ -371,6 +377,74 @@ void tst_SiparisKapatma::closesTheCancelDecisions()
     QCOMPARE(r.value(0, 1).toString(), QStringLiteral("00"));
     QVERIFY(!r.value(0, 2).isNull());
     QVERIFY(!bul<QCheckBox>(f, "chkBakiyeIslem")->isChecked());
+}
+
+void tst_SiparisKapatma::closedLinesVanishFromTheOpenLists()
+{
+    RecordingPresenter presenter;
+    presenter.setDefaultAnswer(true);
+    TfrmSiparisKapatma &f = form();
+    f.setCariKodu(musteri);
+    QVERIFY(f.StoklariGetir());
+    // Two lines whose product is on no other open line of their order.
+    QList<int> rows;
+    QList<QPair<QString, QString>> satirlar; // order number, product
+    for (int row = 0; row < model().rowCount() && rows.size() < 2; ++row) {
+        const auto satir = qMakePair(model().value(row, QStringLiteral("FISNO")).toString(),
+                                     model().value(row, QStringLiteral("STOK_KODU")).toString());
+        int ayni = 0;
+        for (int r = 0; r < model().rowCount(); ++r) {
+            ayni += model().value(r, QStringLiteral("FISNO")).toString() == satir.first &&
+                    model().value(r, QStringLiteral("STOK_KODU")).toString() == satir.second;
+        }
+        if (ayni == 1) {
+            rows << row;
+            satirlar << satir;
+        }
+    }
+    QCOMPARE(rows.size(), 2);
+
+    // How many of the two the open-line lists show: the waybill window's, the account's
+    // balances and the representatives' balances.
+    const auto say = [&satirlar](const db::ResultSet &liste, const QString &stokKolonu) {
+        int sayi = 0;
+        for (int row = 0; row < liste.rowCount(); ++row) {
+            const auto satir = qMakePair(liste.value(row, QStringLiteral("FISNO")).toString(),
+                                         liste.value(row, stokKolonu).toString());
+            sayi += satirlar.contains(satir);
+        }
+        return sayi;
+    };
+    const auto listeler = [&] {
+        TfrmSiparisBirlestirme irsaliye(m_window->session());
+        irsaliye.setCariKodu(musteri);
+        irsaliye.CariKoduCikis();
+        QList<int> sayilar;
+        const bool acik = irsaliye.StoklariGetir();
+        sayilar << (acik ? say(irsaliye.grid()->gridModel()->resultSet(),
+                               QStringLiteral("STOK_KODU"))
+                         : -1);
+        db::Connection &db = m_dm->dbSirket();
+        sayilar << say(db.query(SiparisBakiyeSql::bakiyeler(),
+                                {{QStringLiteral("CARKODS"), musteri},
+                                 {QStringLiteral("ILKTARIH"), QDate(2000, 1, 1).startOfDay()},
+                                 {QStringLiteral("SONTARIH"), QDate(2100, 1, 1).startOfDay()}}),
+                       QStringLiteral("stok_kodu"));
+        sayilar << say(db.query(SiparisBakiyeSql::plasiyerBakiyeleri(),
+                                {{QStringLiteral("PLASIYERKODU"), QString()},
+                                 {QStringLiteral("SUBEKODU"), QVariant()}}),
+                       QStringLiteral("STOK_KODU"));
+        return sayilar;
+    };
+    QCOMPARE(listeler(), (QList<int>{2, 2, 2}));
+    sec(rows);
+    f.SiparisleriKapat();
+    QCOMPARE(presenter.last().text, QStringLiteral("Siparişler Kapatıldı"));
+    QCOMPARE(listeler(), (QList<int>{0, 0, 0}));
+    // The closing window's own list too.
+    f.setCariKodu(musteri);
+    QVERIFY(f.StoklariGetir());
+    QCOMPARE(say(model().resultSet(), QStringLiteral("STOK_KODU")), 0);
 }
 
 void tst_SiparisKapatma::failureClosesNothing_data()

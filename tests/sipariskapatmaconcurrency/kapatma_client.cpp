@@ -12,11 +12,10 @@
 #include "platform/ui/grid/gridmodel.h"
 #include "platform/ui/recordingpresenter.h"
 #include "server/src/standin.h"
+#include "tests/fixtures/istemcisureci.h"
 #include "tests/fixtures/merkezoturumu.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QThread>
 
 #include <cstdio>
 
@@ -63,17 +62,13 @@ int main(int argc, char **argv)
     std::printf("HAZIR\n");
     std::fflush(stdout);
     const QString go = args.at(2);
-    for (int i = 0; i < 2000 && !QFile::exists(go); ++i)
-        QThread::msleep(5);
+    sinyaliBekle(go);
     try {
         form.SiparisleriKapat();
     } catch (const std::exception &e) {
         std::printf("HATA %s\n", e.what());
         return 0;
     }
-    for (const RecordingPresenter::Message &m : presenter.messages()) {
-        if (m.kind != RecordingPresenter::question)
-            std::printf("%s %s\n", m.kind == 0 ? "TAMAM" : "UYARI", qPrintable(m.text));
-    }
+    mesajlariYaz(presenter);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Two office users close overlapping selections of one customer's open order lines at once,
 // each in its own process on one embedded database: every line ends closed, neither sees an
-// error, and the "IPTAL" decision carried out is closed.
+// error, and the "IPTAL" decision carried out is closed. A dealer saves balance decisions while
+// an office user dismisses the listed ones: the dismissal closes only what it listed.
 
 #include "tests/fixtures/erpdemo.h"
 
@@ -26,6 +27,7 @@ class tst_SiparisKapatmaConcurrency : public QObject
 
 private slots:
     void overlappingSelectionsAtOnce();
+    void decisionsSavedWhileDismissed();
 };
 
 void tst_SiparisKapatmaConcurrency::overlappingSelectionsAtOnce()
@@ -89,6 +91,69 @@ void tst_SiparisKapatmaConcurrency::overlappingSelectionsAtOnce()
                                                       "where islem = 'IPTAL' and durum = 'A'"))
                  .toInt(),
              0);
+}
+
+void tst_SiparisKapatmaConcurrency::decisionsSavedWhileDismissed()
+{
+    ErpDemo demo;
+    const auto acik = [&demo] {
+        const db::ResultSet rows = demo.db().query(QStringLiteral(
+            "select inc_key_no from tb_siparisbakiyeislem where durum = 'A' order by inc_key_no"));
+        QList<int> keys;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            keys << rows.value(row, 0).toInt();
+        return keys;
+    };
+    const QList<int> listelenen = acik();
+    QVERIFY(listelenen.size() >= 2);
+    const int sonKayit = ErpDemo::deger(demo.db(), QStringLiteral("select max(inc_key_no) from "
+                                                                  "tb_siparisbakiyeislem"))
+                             .toInt();
+
+    const QString go = demo.klasor() + QStringLiteral("/go");
+    Istemci bayi;
+    Istemci merkez;
+    bayi.process.start(QStringLiteral(BAKIYE_CLIENT),
+                       {demo.klasor(), go, QStringLiteral("bayi"), musteri});
+    merkez.process.start(QStringLiteral(BAKIYE_CLIENT),
+                         {demo.klasor(), go, QStringLiteral("merkez")});
+    QList<QByteArray> hazir;
+    for (Istemci *istemci : {&bayi, &merkez}) {
+        QVERIFY(istemci->process.waitForStarted());
+        while (!istemci->process.canReadLine())
+            QVERIFY2(istemci->process.waitForReadyRead(60000),
+                     istemci->process.readAllStandardError().constData());
+        hazir << istemci->process.readLine().trimmed();
+    }
+    QVERIFY(hazir.at(0).startsWith("HAZIR "));
+    // The office user listed exactly the open decisions.
+    QCOMPARE(hazir.at(1), QByteArray("HAZIR ") + QByteArray::number(listelenen.size()));
+    QFile(go).open(QIODevice::WriteOnly);
+    for (Istemci *istemci : {&bayi, &merkez}) {
+        QVERIFY(istemci->process.waitForFinished(120000));
+        QVERIFY2(istemci->process.exitCode() == 0,
+                 istemci->process.readAllStandardError().constData());
+    }
+    QCOMPARE(bayi.cikti(), QString());
+    QCOMPARE(merkez.cikti(), QStringLiteral("TAMAM İşlemler tamamlandı.."));
+
+    // Every listed decision is closed by the office user; the dealer's two new ones stay open.
+    for (int key : listelenen) {
+        QCOMPARE(ErpDemo::deger(demo.db(),
+                                QStringLiteral("select durum || kapatan_kullanici from "
+                                               "tb_siparisbakiyeislem where inc_key_no = :K"),
+                                {{QStringLiteral("K"), key}})
+                     .toString(),
+                 QStringLiteral("K00"));
+    }
+    const db::ResultSet yeni = demo.db().query(
+        QStringLiteral("select islem, durum, KAYITID from tb_siparisbakiyeislem where "
+                       "inc_key_no > :K order by inc_key_no"),
+        {{QStringLiteral("K"), sonKayit}});
+    QCOMPARE(yeni.rowCount(), 2);
+    QCOMPARE(yeni.row(0), (QVariantList{QStringLiteral("SEVK"), QStringLiteral("A"), musteri}));
+    QCOMPARE(yeni.row(1), (QVariantList{QStringLiteral("IPTAL"), QStringLiteral("A"), musteri}));
+    QCOMPARE(acik().size(), 2);
 }
 
 QTEST_MAIN(tst_SiparisKapatmaConcurrency)

@@ -107,11 +107,13 @@ void tst_SiparisTakip::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true); // the check boxes are remembered per user
     m_oturum = std::make_unique<DemoOturumu>(30);
-    // Every test starts from the demo's orders.
+    // Every test starts from the demo's earlier orders 1001 to 1009 (those sent for the order
+    // detail window go).
     db::Connection &db = m_oturum->db();
-    db.execute(QStringLiteral("CREATE TEMP TABLE demo_siparis AS SELECT * FROM tb_siparis"));
-    db.execute(
-        QStringLiteral("CREATE TEMP TABLE demo_siparisdetay AS SELECT * FROM tb_siparisdetay"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE demo_siparis AS SELECT * FROM tb_siparis "
+                              "WHERE siparis_no <= 1009"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE demo_siparisdetay AS SELECT * FROM "
+                              "tb_siparisdetay WHERE siparis_no <= 1009"));
 }
 
 void tst_SiparisTakip::init()

@@ -10,6 +10,10 @@
 
 struct sqlite3;
 
+namespace db {
+struct ConnectionSettings;
+}
+
 namespace server::demo {
 
 struct DemoAccount
@@ -73,5 +77,8 @@ void writeReportData(DemoContext &context);
 void writeStatementDocuments(DemoContext &context);
 // Banners, footer pictures, messages, scrolling texts, contact cards and notices.
 void writeMessages(DemoContext &context);
+// After the bulk load, through the order procedure on a connection of the data layer.
+void writeWaitingOrders(const db::ConnectionSettings &settings,
+                        const std::vector<DemoAccount> &accounts);
 
 } // namespace server::demo

@@ -87,6 +87,7 @@ DemoSummary writeDatabases(const DemoOptions &options)
     DemoSummary summary;
     summary.orderDatabaseFile = settings.orderDatabaseFile;
     summary.erpDatabaseFile = settings.erpDatabaseFile;
+    std::vector<DemoAccount> accounts;
     {
         HandlePtr order = openForLoad(settings.orderDatabaseFile);
         HandlePtr erp = openForLoad(settings.erpDatabaseFile);
@@ -126,7 +127,9 @@ DemoSummary writeDatabases(const DemoOptions &options)
         summary.representatives = int(context.representatives.size()) + 2;
         summary.products = options.products + extraProducts;
         summary.pictures = context.pictures;
+        accounts = context.accounts;
     }
+    writeWaitingOrders(settings, accounts);
     return summary;
 }
 

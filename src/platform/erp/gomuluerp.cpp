@@ -51,10 +51,15 @@ public:
         return erpIcinde([&] {
             db::Connection &db = m_sirket.baglanti();
             // Rows changed through SIPATRA and STHAR are changed by their triggers, which
-            // SQLite does not count for the statement itself.
-            const qlonglong once = toplamDegisiklik(db);
+            // SQLite does not count for the statement itself: the connection's running total
+            // tells them. The total the last statement left stands, unless the company's
+            // connection was used for anything else since.
+            const qlonglong once =
+                m_sirket.kullanim() == m_kullanim ? m_toplam : toplamDegisiklik(db);
             const int sayi = db.execute(sql, params);
-            return sayi > 0 ? sayi : int(toplamDegisiklik(db) - once);
+            m_toplam = toplamDegisiklik(db);
+            m_kullanim = m_sirket.kullanim() + 1; // the next statement's own use
+            return sayi > 0 ? sayi : int(m_toplam - once);
         });
     }
     void baslat() override
@@ -73,6 +78,8 @@ public:
 private:
     GomuluSirket &m_sirket;
     int m_ifade = 0;
+    qlonglong m_toplam = 0;
+    quint64 m_kullanim = ~quint64(0);
 };
 
 class GomuluYazici : public Yazici
@@ -231,6 +238,7 @@ db::Connection &GomuluSirket::baglanti()
 {
     if (!m_acik)
         throw ErpHatasi(QStringLiteral("Şirket kapalı."));
+    ++m_kullanim;
     return *m_baglanti;
 }
 

@@ -21,7 +21,9 @@ public:
     int sube() const override { return m_sube; }
     void kapat() override;
 
+    // The company's connection; every use is counted.
     db::Connection &baglanti();
+    quint64 kullanim() const { return m_kullanim; }
     const QString &kullanici() const { return m_kullanici; }
 
 private:
@@ -31,6 +33,7 @@ private:
     QString m_kullanici;
     int m_sube = 0;
     bool m_acik = false;
+    quint64 m_kullanim = 0;
 };
 
 class GomuluBelge : public Belge
