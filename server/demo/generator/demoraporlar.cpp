@@ -75,7 +75,7 @@ INSERT INTO tb_plasiyerprim (PLASIYER_KODU, SATIS_ORANI, TAHSILAT_ORANI) VALUES
                 .text("3")
                 .text(number)
                 .text(account.code)
-                .text(context.day(-int(1 + a % 9), 15))
+                .text(context.day(-int(1 + a % 9))) // a document date has no time
                 .integer(2)
                 .text("SVK-" + std::to_string(100 + a))
                 .text(account.representative)
