@@ -13,7 +13,8 @@ using ViewFactory = QWidget *(*)(QWidget *parent, bool clearCache);
 
 QString modulePath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvendo-webengine"));
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("modules/orvendo-webengine"));
 }
 
 // The module's view factory, the module opened on the first call; nullptr when it cannot be.

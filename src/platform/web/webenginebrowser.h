@@ -7,9 +7,9 @@
 class QVBoxLayout;
 
 // The page drawn in place by Qt WebEngine. The engine is heavy to start: its module
-// (orvendo-webengine, beside the program) is opened and the view made when the first page is
-// opened, so the program starts without it and windows holding a browser cost nothing until
-// they show a page. A module that cannot be opened sends the page to the user's browser.
+// (modules/orvendo-webengine, beside the program) is opened and the view made when the first
+// page is opened, so the program starts without it and windows holding a browser cost nothing
+// until they show a page. A module that cannot be opened sends the page to the user's browser.
 class WebEngineBrowser : public WebBrowser
 {
     Q_OBJECT
