@@ -5,6 +5,7 @@
 //   bench_basket [--lines N]
 // Prints basket_lines, basket_procedure_ms, basket_open_ms (medians of 15) and basket_ratio.
 
+#include "benchutil.h"
 #include "catalogue/aramaoturum.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -27,20 +28,6 @@
 namespace {
 
 const QString dealer = QStringLiteral("120.34.001");
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 } // namespace
 

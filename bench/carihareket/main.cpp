@@ -8,6 +8,7 @@
 // print_<n>_ratio, then print_ms_per_row_1000 and print_ms_per_row_10000 (linear: about equal).
 // Medians of 5.
 
+#include "benchutil.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "finance/carihareket.h"
@@ -31,20 +32,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // The account's movements replaced by `rows` invoices and collections of this year.
 void hareketYaz(const db::ConnectionSettings &settings, const QString &cari, int rows)

@@ -5,6 +5,7 @@
 // Prints erp_order_lines, erp_open_lines, erp_fetch_statement_ms, erp_fetch_window_ms (medians
 // of 9) and erp_fetch_ratio.
 
+#include "benchutil.h"
 #include "core/ayarlar.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -31,26 +32,6 @@
 namespace {
 
 const QString hesap = QStringLiteral("120.34.005");
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-int argument(const QStringList &args, const QString &name, int fallback)
-{
-    const int at = args.indexOf(name);
-    return at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
-}
 
 bool run(sqlite3 *db, const char *sql)
 {

@@ -7,6 +7,7 @@
 //   bench_ordersubmit [--lines N] [--runs N]
 // Prints send_lines, send_statements_ms, send_ms (medians) and send_ratio.
 
+#include "benchutil.h"
 #include "app/sessionwiring.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
@@ -30,20 +31,6 @@
 namespace {
 
 const QString dealer = QStringLiteral("120.34.001");
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 db::ResultSet sepet(db::Connection &db)
 {

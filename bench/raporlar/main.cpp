@@ -6,6 +6,7 @@
 // Prints analysis_orders, analysis_lines, analysis_procedures_ms, analysis_page_ms (medians of
 // 11), analysis_ratio and analysis_detail_step_ms (median over 200 steps).
 
+#include "benchutil.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "platform/db/connection.h"
@@ -26,30 +27,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-int argument(const QStringList &args, const QString &name, int fallback)
-{
-    const int at = args.indexOf(name);
-    return at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

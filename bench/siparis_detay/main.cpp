@@ -4,6 +4,7 @@
 //   bench_siparis_detay [--lines N]
 // Prints detay_lines, detay_open_ms, detay_totals_ms and detay_transfer_ms (medians of 5).
 
+#include "benchutil.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "orders/siparisdetay.h"
@@ -23,12 +24,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // A waiting order of the first account the ERP knows, with `adet` lines over the catalogue.
 int siparisYaz(db::Connection &db, int adet)

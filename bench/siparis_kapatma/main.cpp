@@ -4,6 +4,7 @@
 //   bench_siparis_kapatma [--lines N]
 // Prints kapatma_lines, kapatma_bare_ms, kapatma_window_ms (medians of 5) and kapatma_ratio.
 
+#include "benchutil.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "orders/sipariskapatma.h"
@@ -29,12 +30,6 @@
 namespace {
 
 const QString siparis = QStringLiteral("S00000000981001");
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 // Copies of the order's first line with keys 1001.. in the same order.
 void satirlarEkle(db::Connection &erp, int adet)

@@ -7,6 +7,7 @@
 // Prints approval_orders, approval_waiting, approval_rows, approval_procedure_ms,
 // approval_refresh_ms (medians of 15) and approval_ratio.
 
+#include "benchutil.h"
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 #include "orders/siparisonay.h"
@@ -28,30 +29,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-int argument(const QStringList &args, const QString &name, int fallback)
-{
-    const int at = args.indexOf(name);
-    return at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {

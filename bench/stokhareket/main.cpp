@@ -7,6 +7,7 @@
 // Prints sthar_rows, sthar_lines, statement_ms, window_ms, window_ratio (medians of 15),
 // procedure_ms, all_window_ms, all_window_ratio, and plan.
 
+#include "benchutil.h"
 #include "core/session.h"
 #include "orders/stokhareket.h"
 #include "orders/stokhareketsorgu.h"
@@ -33,20 +34,6 @@ namespace {
 
 const QString dealer = QStringLiteral("120.34.001");
 const QString product = QStringLiteral("P000000");
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 void exec(sqlite3 *handle, const char *sql)
 {

@@ -7,6 +7,7 @@
 // query alone and the same statement on a plain SQLite connection; then the ratios large /
 // small and whether the query plan scans the catalogue (it must not).
 
+#include "benchutil.h"
 #include "core/session.h"
 #include "ordering/takiplistesi.h"
 #include "platform/db/connection.h"
@@ -70,12 +71,6 @@ double threadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 Sonuc olc(int products)

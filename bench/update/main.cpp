@@ -4,6 +4,7 @@
 //   bench_update [--mb N]
 // Prints package_mb, publish_ms, verify_ms, unpack_ms, swap_ms (medians of 5).
 
+#include "benchutil.h"
 #include "platform/update/updatepackage.h"
 #include "platform/update/updatepublish.h"
 #include "platform/update/updaterswap.h"
@@ -25,20 +26,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double olc(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 QByteArray freshKey()
 {
