@@ -1,54 +1,17 @@
 #include "sipariskapatmakolonlari.h"
 
-namespace {
-const QString miktarBicimi = QStringLiteral("#,##0.##");
-const QString fiyatBicimi = QStringLiteral(",0.00;-,0.00");
+#include "siparissatirkolonlari.h"
 
-QString ad(const char *name)
-{
-    return QStringLiteral("grdSiparisView") + QString::fromLatin1(name);
-}
-
-GridColumn gizli(GridColumn column)
-{
-    column.visible = false;
-    return column;
-}
-} // namespace
+using namespace SiparisSatirKolonu;
 
 QList<GridColumn> siparisKapatmaKolonlari()
 {
-    return {
-        GridColumn::date(ad("BelgeTarihi"), QStringLiteral("STHAR_TARIH"),
-                         QStringLiteral("Belge Tarihi")),
-        GridColumn::text(ad("BelgeNo"), QStringLiteral("FISNO"), QStringLiteral("Belge No"), 135),
-        GridColumn::text(ad("SiparisTuru"), QStringLiteral("SIPDURUM"),
-                         QStringLiteral("Sipariş Türü"), 80),
-        GridColumn::number(ad("KN"), QStringLiteral("STRA_SIPKONT"), QStringLiteral("KN"),
-                           QStringLiteral("0"), 50),
-        GridColumn::date(ad("TeslimTarihi"), QStringLiteral("STHAR_TESTAR"),
-                         QStringLiteral("Teslim Tarihi")),
-        GridColumn::text(ad("StokKodu"), QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"),
-                         110),
-        GridColumn::text(ad("StokAdi"), QStringLiteral("STOK_ADI"), QStringLiteral("Stok Adı"),
-                         220),
-        GridColumn::number(ad("Miktar"), QStringLiteral("STHAR_GCMIK"), QStringLiteral("Miktar"),
-                           miktarBicimi, 60),
-        GridColumn::number(ad("TeslimMiktar"), QStringLiteral("TESLIMMIK"),
-                           QStringLiteral("Teslim Miktar"), miktarBicimi, 95),
-        GridColumn::number(ad("KalanMiktar"), QStringLiteral("KALANMIK"),
-                           QStringLiteral("Kalan Miktar"), miktarBicimi, 90),
-        GridColumn::money(ad("BrutFiyat"), QStringLiteral("STHAR_BF"), QStringLiteral("Brüt Fiyat"),
-                          fiyatBicimi),
-        GridColumn::number(ad("Sira"), QStringLiteral("INCKEYNO"), QStringLiteral("Sıra"),
-                           QStringLiteral("0"), 60),
-        gizli(GridColumn::money(ad("NetFiyat"), QStringLiteral("STHAR_NF"),
-                                QStringLiteral("Net Fiyat"), fiyatBicimi)),
-        gizli(GridColumn::number(ad("DepoKodu"), QStringLiteral("DEPO_KODU"),
-                                 QStringLiteral("Depo Kodu"), QStringLiteral("0"))),
-        gizli(GridColumn::number(ad("IncKeyNo"), QStringLiteral("INC_KEY_NO"),
-                                 QStringLiteral("INC_KEY_NO"), QStringLiteral("0"))),
-        gizli(GridColumn::text(ad("CariKod"), QStringLiteral("STHAR_ACIKLAMA"),
-                               QStringLiteral("Cari Kod"), 90)),
-    };
+    QList<GridColumn> columns = belgeVeMiktarlar();
+    columns.insert(SiparisKapatmaKolon::SiparisTuru,
+                   GridColumn::text(ad("SiparisTuru"), QStringLiteral("SIPDURUM"),
+                                    QStringLiteral("Sipariş Türü"), 80));
+    columns << brutFiyat() << sira() << gizliFiyatDepoAnahtar()
+            << gizli(GridColumn::text(ad("CariKod"), QStringLiteral("STHAR_ACIKLAMA"),
+                                      QStringLiteral("Cari Kod"), 90));
+    return columns;
 }
