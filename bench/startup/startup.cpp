@@ -1,5 +1,7 @@
 // Time from process start to the first shown main window (offscreen), as a ratio to a minimal
-// Qt program that shows one empty window. Prints startup_ms, baseline_ms and startup_ratio.
+// Qt program that shows one empty window. Prints startup_ms, baseline_ms and startup_ratio, and
+// for comparison floor_ms and floor_ratio: a program that shows about the first window's content
+// with the program's libraries, and nothing behind it (startup-floor).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +66,7 @@ int main(int argc, char *argv[])
     const QDir bin(QCoreApplication::applicationDirPath());
     const QString orvendo = bin.filePath(QStringLiteral("orvendo"));
     const QString baseline = bin.filePath(QStringLiteral("startup-baseline"));
+    const QString floorProgram = bin.filePath(QStringLiteral("startup-floor"));
 
     // A private copy: its own instance lock and its own demo databases, made by a first run.
     QTemporaryDir folder;
@@ -77,23 +80,30 @@ int main(int argc, char *argv[])
         return 1;
     }
     timeToReady(baseline, folder.path());
+    timeToReady(floorProgram, folder.path());
 
     std::vector<double> program;
     std::vector<double> yardstick;
+    std::vector<double> content;
     for (int i = 0; i < runs; ++i) {
         const double p = timeToReady(copy, folder.path());
         const double b = timeToReady(baseline, folder.path());
-        if (p < 0 || b < 0) {
+        const double f = timeToReady(floorProgram, folder.path());
+        if (p < 0 || b < 0 || f < 0) {
             std::fprintf(stderr, "a run did not reach its window\n");
             return 1;
         }
         program.push_back(p);
         yardstick.push_back(b);
+        content.push_back(f);
     }
     const double p = median(program);
     const double b = median(yardstick);
+    const double f = median(content);
     std::printf("startup_ms: %.1f\n", p);
     std::printf("baseline_ms: %.1f\n", b);
     std::printf("startup_ratio: %.2f\n", p / b);
+    std::printf("floor_ms: %.1f\n", f);
+    std::printf("floor_ratio: %.2f\n", f / b);
     return 0;
 }
