@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -66,8 +67,10 @@ bool CheckPrevious::anotherInstanceRuns(int maxInstances)
         const InstanceLock::Result result = lock->tryLock();
         if (result == InstanceLock::Result::Locked) {
             m_locks.push_back(std::move(lock));
+            // Listening waits for the event loop, so that the window comes up first; a start
+            // in between finds the lock and ends without bringing this one forward.
             if (slot == 0)
-                listen();
+                QTimer::singleShot(0, this, &CheckPrevious::listen);
             return false;
         }
         if (result == InstanceLock::Result::Failed) {

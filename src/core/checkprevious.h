@@ -10,9 +10,9 @@ class QLocalServer;
 class InstanceLock;
 
 // One running instance per executable path. An instance holds a lock of its own (the lock is
-// released when the process ends, also when it crashes) and listens for later starts, which
-// ask it to come to the front. A copy of the program in another folder has another key and
-// runs beside it.
+// released when the process ends, also when it crashes) and, once its event loop runs, listens
+// for later starts, which ask it to come to the front. A copy of the program in another folder
+// has another key and runs beside it.
 class CheckPrevious : public QObject
 {
     Q_OBJECT

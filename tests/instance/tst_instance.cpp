@@ -89,6 +89,7 @@ void TestInstance::guardRefusesSecondAndWakesFirst()
     CheckPrevious first(path);
     QSignalSpy woken(&first, &CheckPrevious::activationRequested);
     QVERIFY(!first.anotherInstanceRuns(1));
+    QCoreApplication::processEvents(); // the first instance is up: it listens
 
     CheckPrevious second(path);
     QVERIFY(second.anotherInstanceRuns(1));
