@@ -13,6 +13,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace server {
 
 namespace {
@@ -285,8 +289,10 @@ QString firstCodes(const QStringList &where, bool selective)
              selective ? QStringLiteral("+") : QString());
 }
 
-// One row per product with the rates of the account; the outer query compounds them.
-QString innerSelect(const ProductListOptions &options, const QStringList &where)
+// One row per product of `products` (alias s) with the rates of the account; the outer query
+// compounds them.
+QString innerSelect(const ProductListOptions &options, const QString &products,
+                    const QStringList &where)
 {
     const QString picture = options.pictures
                                 ? QStringLiteral("(SELECT e.BILGI FROM TBLEVRAK e WHERE e.KOD = "
@@ -329,7 +335,7 @@ QString innerSelect(const ProductListOptions &options, const QStringList &where)
                "s.ORJINAL_KOD, s.KULL1S, "
                "CASE WHEN m.KAMPANYA = 1 THEN m.KMP_FIAT ELSE 0 END AS KAMPANYA_FIAT, "
                "COALESCE(m.ACIKLAMA, '') AS KAMPANYA_ACIKLAMA "
-               "FROM tb_stoksabit s "
+               "FROM %12 "
                "LEFT JOIN tb_carisabit c ON c.CARI_KOD = @CARIKOD "
                "LEFT JOIN tb_kosuliskonto k ON k.KOSUL_KODU = c.KOSUL_KODU AND k.MARKA = s.MARKA "
                "LEFT JOIN tb_kosuliskonto k0 ON k0.KOSUL_KODU = c.KOSUL_KODU AND k0.MARKA = '' "
@@ -339,10 +345,54 @@ QString innerSelect(const ProductListOptions &options, const QStringList &where)
         .arg(picture, purchaseMarker(), equivalentsMarker(), statuses.at(0), statuses.at(1),
              statuses.at(2), openOrderQuantity('G'), openOrderQuantity('C'),
              QLatin1String(campaignJoin), warehouses.join(QLatin1Char(' ')),
-             where.join(QLatin1String(" AND ")));
+             where.join(QLatin1String(" AND ")), products);
+}
+
+// SQLite's NOCASE order of the codes: the UTF-8 bytes with ASCII letters folded, then length.
+bool codeBefore(const QByteArray &left, const QByteArray &right)
+{
+    const auto folded = [](char c) {
+        const auto byte = uchar(c);
+        return byte >= 'A' && byte <= 'Z' ? uchar(byte + ('a' - 'A')) : byte;
+    };
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const uchar a = folded(left.at(i));
+        const uchar b = folded(right.at(i));
+        if (a != b)
+            return a < b;
+    }
+    return left.size() < right.size();
 }
 
 } // namespace
+
+db::ResultSet firstInCodeOrder(const db::ResultSet &rows, int limit)
+{
+    const int column = rows.columnIndex(QStringLiteral("stok_kodu"));
+    std::vector<QByteArray> codes;
+    codes.reserve(size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row)
+        codes.push_back(rows.value(row, column).toString().toUtf8());
+    db::ResultSet first = rows;
+    if (!std::is_sorted(codes.begin(), codes.end(), codeBefore)) {
+        std::vector<int> order(codes.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return codeBefore(codes[size_t(a)], codes[size_t(b)]);
+        });
+        first = db::ResultSet(rows.columns());
+        first.reserve(rows.rowCount());
+        for (const int row : order)
+            first.appendRow(rows.row(row));
+    }
+    first.setTruncated(rows.truncated());
+    if (limit > 0 && first.rowCount() > limit) {
+        first.keepFirstRows(limit);
+        first.setTruncated(true);
+    }
+    return first;
+}
 
 QString productListParameters()
 {
@@ -357,10 +407,15 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
     Conditions conditions(call, options);
     QStringList where = conditions.build();
     // A limited list: the codes of its first rows are found first (cheap, without the columns)
-    // and only their rows are built. One row more than the limit tells that there were more.
-    if (call.rowLimit() > 0) {
-        call.setValue(QStringLiteral("SATIRSINIRI"), call.rowLimit() + 1);
-        where << QStringLiteral("s.STOK_KODU IN (%1)").arg(firstCodes(where, conditions.selective()));
+    // and only their rows are built, by code: the criteria are not checked a second time. One
+    // row more than the limit tells that there were more.
+    const int limit = call.rowLimit();
+    QString products = QStringLiteral("tb_stoksabit s");
+    if (limit > 0) {
+        call.setValue(QStringLiteral("SATIRSINIRI"), limit + 1);
+        products = QStringLiteral("(%1) q CROSS JOIN tb_stoksabit s ON s.STOK_KODU = q.STOK_KODU")
+                       .arg(firstCodes(where, conditions.selective()));
+        where = {QStringLiteral("1")};
     }
 
     const QDateTime now = QDateTime::currentDateTime();
@@ -382,6 +437,9 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
 
     // Sorted after the selection: "+" keeps the planner from walking the code index to save
     // the sort, which costs a table lookup per product when the criteria cannot use an index.
+    // A limited list's rows are built walking its sorted codes (CROSS JOIN keeps them the outer
+    // loop), so they come in code order without a sort of the built rows, which would cost a
+    // tenth of the list; firstInCodeOrder() makes sure of it before the list is cut.
     const QString sql =
         QStringLiteral(
             "SELECT r.IMG, r.STOK_IMG, r.stok_kodu, r.stok_adi, r.STOKNOT, r.uretici_kodu, "
@@ -395,9 +453,15 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
             "%1 AS netmaliyet, %2 AS KDVNETMALIYET, %2 * r.CARPAN AS sizin_fiat, r.raf_kodu, "
             "r.ORJINAL_KOD, r.KULL1S, r.LISTE_FIAT * (1 + r.KDV_ORANI / 100.0) AS LISTE_FIATKDV, "
             "r.KDV_ORANI, r.KAMPANYA_FIAT, r.KAMPANYA_ACIKLAMA "
-            "FROM (%3) r ORDER BY +r.stok_kodu")
-            .arg(net, withVat, innerSelect(options, where));
-    return call.run(sql);
+            "FROM (%3) r %4")
+            .arg(net, withVat, innerSelect(options, products, where),
+                 limit > 0 ? QString() : QStringLiteral("ORDER BY +r.stok_kodu"));
+    if (limit <= 0)
+        return call.run(sql);
+    call.setRowLimit(0); // at most limit + 1 codes: cut after the order is checked
+    const db::ResultSet rows = call.run(sql);
+    call.setRowLimit(limit);
+    return firstInCodeOrder(rows, limit);
 }
 
 } // namespace server
