@@ -225,18 +225,17 @@ private:
 };
 
 // Purchase and basket marker: '1' bought this year, '2' bought last year, '3' in the basket now.
-// Bought means a customer order line of the account in the ERP.
+// Bought means a customer order line of the account in the ERP; both years are read in one
+// pass over the product's lines (no line: two NULL maxima, so '').
 QString purchaseMarker()
 {
-    const QString bought =
-        QStringLiteral("EXISTS (SELECT 1 FROM TBLSIPATRA p WHERE p.STOK_KODU = s.STOK_KODU "
-                       "AND p.STHAR_GCKOD = 'C' AND p.STHAR_CARIKOD = @CARIKOD AND %1)");
     return QStringLiteral(
-               "(CASE WHEN %1 THEN '1' ELSE '' END || CASE WHEN %2 THEN '2' ELSE '' END || "
-               "CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = @CARIKOD "
-               "AND b.stok_kodu = s.STOK_KODU) THEN '3' ELSE '' END)")
-        .arg(bought.arg(QStringLiteral("p.STHAR_TARIH >= @BUYIL")),
-             bought.arg(QStringLiteral("p.STHAR_TARIH >= @GECENYIL AND p.STHAR_TARIH < @BUYIL")));
+        "((SELECT CASE WHEN MAX(p.STHAR_TARIH >= @BUYIL) = 1 THEN '1' ELSE '' END || "
+        "CASE WHEN MAX(p.STHAR_TARIH >= @GECENYIL AND p.STHAR_TARIH < @BUYIL) = 1 "
+        "THEN '2' ELSE '' END FROM TBLSIPATRA p WHERE p.STOK_KODU = s.STOK_KODU "
+        "AND p.STHAR_GCKOD = 'C' AND p.STHAR_CARIKOD = @CARIKOD) || "
+        "CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = @CARIKOD "
+        "AND b.stok_kodu = s.STOK_KODU) THEN '3' ELSE '' END)");
 }
 
 // Equivalents marker: '1' another product of the group has stock, '2' the group has other
@@ -266,13 +265,26 @@ QString openOrderQuantity(char direction)
         .arg(QLatin1Char(direction));
 }
 
-// The warehouse of column `column` (1-3) and the product's stock in it, as w<n> and d<n>.
+// The product's stock in the warehouse of column `column` (1-3), as d<n>; the warehouse's code
+// is @DEPO<n> (see warehouseCodes()).
 QString warehouseJoin(int column)
 {
-    return QStringLiteral("LEFT JOIN tb_depo w%1 ON w%1.SIRA = %1 "
-                          "LEFT JOIN tb_stokdepo d%1 ON d%1.STOK_KODU = s.STOK_KODU "
-                          "AND d%1.DEPO_KODU = w%1.DEPO_KODU")
+    return QStringLiteral("LEFT JOIN tb_stokdepo d%1 ON d%1.STOK_KODU = s.STOK_KODU "
+                          "AND d%1.DEPO_KODU = @DEPO%1")
         .arg(column);
+}
+
+// Sets @DEPO1..@DEPO3 to the codes of the warehouses of the three stock columns (NULL where no
+// warehouse has the column): looked up once rather than for every product.
+void warehouseCodes(ProcedureCall &call)
+{
+    QStringList codes;
+    for (int column = 1; column <= 3; ++column) {
+        call.setValue(QStringLiteral("DEPO%1").arg(column), QVariant());
+        codes << QStringLiteral("(SELECT DEPO_KODU FROM tb_depo WHERE SIRA = %1) AS \"@DEPO%1\"")
+                     .arg(column);
+    }
+    call.run(QStringLiteral("SELECT %1").arg(codes.join(QLatin1String(", "))));
 }
 
 const char campaignJoin[] = "LEFT JOIN tb_kampanya m ON m.STOK_KODU = s.STOK_KODU "
@@ -367,26 +379,28 @@ bool codeBefore(const QByteArray &left, const QByteArray &right)
 
 } // namespace
 
-db::ResultSet firstInCodeOrder(const db::ResultSet &rows, int limit)
+db::ResultSet firstInCodeOrder(db::ResultSet rows, int limit)
 {
     const int column = rows.columnIndex(QStringLiteral("stok_kodu"));
     std::vector<QByteArray> codes;
     codes.reserve(size_t(rows.rowCount()));
     for (int row = 0; row < rows.rowCount(); ++row)
         codes.push_back(rows.value(row, column).toString().toUtf8());
-    db::ResultSet first = rows;
+    const bool truncated = rows.truncated();
+    db::ResultSet first = std::move(rows);
     if (!std::is_sorted(codes.begin(), codes.end(), codeBefore)) {
         std::vector<int> order(codes.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             return codeBefore(codes[size_t(a)], codes[size_t(b)]);
         });
-        first = db::ResultSet(rows.columns());
-        first.reserve(rows.rowCount());
+        db::ResultSet sorted(first.columns());
+        sorted.reserve(first.rowCount());
         for (const int row : order)
-            first.appendRow(rows.row(row));
+            sorted.appendRow(first.row(row));
+        first = std::move(sorted);
     }
-    first.setTruncated(rows.truncated());
+    first.setTruncated(truncated);
     if (limit > 0 && first.rowCount() > limit) {
         first.keepFirstRows(limit);
         first.setTruncated(true);
@@ -426,6 +440,7 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
     call.setValue(QStringLiteral("GECENYIL"), thisYear.addYears(-1).startOfDay().toString(format));
     call.setValue(QStringLiteral("CARIKOD"), textValue(call, QStringLiteral("CARIKOD")).trimmed());
     call.setValue(QStringLiteral("ISPLASIYER"), bitValue(call, QStringLiteral("ISPLASIYER")));
+    warehouseCodes(call);
 
     // The seven rates compound: each applies to what the ones before it left.
     QStringList factors;
@@ -459,9 +474,9 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
     if (limit <= 0)
         return call.run(sql);
     call.setRowLimit(0); // at most limit + 1 codes: cut after the order is checked
-    const db::ResultSet rows = call.run(sql);
+    db::ResultSet rows = call.run(sql);
     call.setRowLimit(limit);
-    return firstInCodeOrder(rows, limit);
+    return firstInCodeOrder(std::move(rows), limit);
 }
 
 } // namespace server

@@ -44,6 +44,6 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
 // The first `limit` rows (0: all) in the order of their stok_kodu column as ORDER BY sorts the
 // codes (NOCASE), marked truncated() when rows were left out; rows in that order already keep
 // their storage.
-db::ResultSet firstInCodeOrder(const db::ResultSet &rows, int limit);
+db::ResultSet firstInCodeOrder(db::ResultSet rows, int limit);
 
 } // namespace server
