@@ -73,9 +73,12 @@ db::DbError inProcedure(const QString &name, const db::DbError &error)
 
 } // namespace
 
-StandIn::StandIn()
+StandIn::StandIn() = default;
+
+ProcedureRegistry &StandIn::registry() const
 {
-    registerBuiltinProcedures(m_procedures);
+    std::call_once(m_registered, [this] { registerBuiltinProcedures(m_procedures); });
+    return m_procedures;
 }
 
 void StandIn::prepareConnection(QSqlDatabase &database, const db::ConnectionSettings &settings)
@@ -162,7 +165,7 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
 
 bool StandIn::hasProcedure(const QString &name) const
 {
-    return m_procedures.find(name) != nullptr;
+    return registry().find(name) != nullptr;
 }
 
 db::ResultSet StandIn::callProcedure(QSqlDatabase &database, const QString &name,
@@ -173,7 +176,7 @@ db::ResultSet StandIn::callProcedure(QSqlDatabase &database, const QString &name
 
 db::ResultSet StandIn::callProcedure(sqlite3 *handle, const QString &name, db::ProcParams &args)
 {
-    const std::shared_ptr<const Procedure> procedure = m_procedures.find(name);
+    const std::shared_ptr<const Procedure> procedure = registry().find(name);
     if (!procedure) {
         throw db::DbError(QStringLiteral("'%1' adlı saklı yordam bulunamadı.").arg(name.trimmed()),
                           db::DbError::Kind::Unsupported);

@@ -4,6 +4,8 @@
 
 #include "platform/db/embeddedhost.h"
 
+#include <mutex>
+
 struct sqlite3;
 
 namespace server {
@@ -33,11 +35,15 @@ public:
     db::ResultSet callProcedure(sqlite3 *handle, const QString &name, db::ProcParams &args);
 
     // Tests and later parts add their procedures here.
-    ProcedureRegistry &procedures() { return m_procedures; }
-    const ProcedureRegistry &procedures() const { return m_procedures; }
+    ProcedureRegistry &procedures() { return registry(); }
+    const ProcedureRegistry &procedures() const { return registry(); }
 
 private:
-    ProcedureRegistry m_procedures;
+    // The compiled-in procedures are read with the first call, not at start-up.
+    ProcedureRegistry &registry() const;
+
+    mutable std::once_flag m_registered;
+    mutable ProcedureRegistry m_procedures;
 };
 
 // The program's stand-in, installed as the data layer's embedded host.

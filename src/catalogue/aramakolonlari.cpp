@@ -3,6 +3,7 @@
 #include "core/properties.h"
 #include "platform/ui/grid/displayformat.h"
 #include "platform/ui/grid/gridmodel.h"
+#include "platform/ui/lazyicon.h"
 
 #include <QHash>
 
@@ -100,7 +101,7 @@ UrunGridAyarlari UrunGridAyarlari::from(const TProperties &p)
 QIcon urunGridIkonu(const QString &name)
 {
     Q_INIT_RESOURCE(urungrid);
-    return QIcon(QStringLiteral(":/urungrid/icons/%1.svg").arg(name));
+    return lazyFileIcon(QStringLiteral(":/urungrid/icons/%1.svg").arg(name));
 }
 
 std::shared_ptr<const IconMarkerMap> stokDurumIsaretleri(const QString &araBasligi)

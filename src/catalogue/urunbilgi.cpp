@@ -173,15 +173,21 @@ void urunBilgileriniBagla(TfrmListeMain &window, TAramaSayfasi &page)
     QObject::connect(&page, &TAramaSayfasi::tedarikciListesi, &page,
                      [&window, &page] { tedarikciListesiAc(window, page); });
 
-    if (QWidget *oemPage = window.page(QStringLiteral("tabOemNumaralari"))) {
-        auto *oem = new TOemSayfasi;
-        TfrmListeMain::setPageContent(oemPage, oem);
-        if (QTabWidget *tabs = window.pageControl(QStringLiteral("pgcArama")))
-            QObject::connect(tabs, &QTabWidget::currentChanged, oem,
-                             [&window, &page, oem, oemPage, tabs] {
-                                 if (tabs->currentWidget() == oemPage)
-                                     oemGoster(window, page, *oem);
-                             });
+    // The OEM numbers' page is built the first time its tab is chosen.
+    QWidget *oemPage = window.page(QStringLiteral("tabOemNumaralari"));
+    QTabWidget *tabs = window.pageControl(QStringLiteral("pgcArama"));
+    if (oemPage && tabs) {
+        QObject::connect(tabs, &QTabWidget::currentChanged, &page,
+                         [&window, &page, oemPage, tabs] {
+                             if (tabs->currentWidget() != oemPage)
+                                 return;
+                             auto *oem = oemPage->findChild<TOemSayfasi *>();
+                             if (!oem) {
+                                 oem = new TOemSayfasi;
+                                 TfrmListeMain::setPageContent(oemPage, oem);
+                             }
+                             oemGoster(window, page, *oem);
+                         });
     }
 
     QAction *kopyala = page.grid()->contextMenu()->addAction(QStringLiteral("Stok Kodu Kopyala"));

@@ -1,12 +1,13 @@
 #include "checkprevious.h"
 
+#include "instancelock.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 
 #include <stdexcept>
 
@@ -61,16 +62,15 @@ QString CheckPrevious::lockPath(int slot) const
 bool CheckPrevious::anotherInstanceRuns(int maxInstances)
 {
     for (int slot = 0; slot < qMax(1, maxInstances); ++slot) {
-        auto lock = std::make_unique<QLockFile>(lockPath(slot));
-        // A lock is stale only when its process is gone, never because of its age.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
+        auto lock = std::make_unique<InstanceLock>(lockPath(slot));
+        const InstanceLock::Result result = lock->tryLock();
+        if (result == InstanceLock::Result::Locked) {
             m_locks.push_back(std::move(lock));
             if (slot == 0)
                 listen();
             return false;
         }
-        if (lock->error() != QLockFile::LockFailedError) {
+        if (result == InstanceLock::Result::Failed) {
             throw std::runtime_error(
                 QStringLiteral("Program kaydı oluşturulamadı: %1").arg(lockPath(slot))
                     .toStdString());

@@ -7,7 +7,7 @@
 #include <vector>
 
 class QLocalServer;
-class QLockFile;
+class InstanceLock;
 
 // One running instance per executable path. An instance holds a lock of its own (the lock is
 // released when the process ends, also when it crashes) and listens for later starts, which
@@ -40,6 +40,6 @@ private:
     void listen();
 
     QString m_key;
-    std::vector<std::unique_ptr<QLockFile>> m_locks;
+    std::vector<std::unique_ptr<InstanceLock>> m_locks;
     QLocalServer *m_server = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "shellwidgets.h"
 
+#include "platform/ui/lazyicon.h"
+
 #include <QChildEvent>
 #include <QEnterEvent>
 #include <QHash>
@@ -27,7 +29,7 @@ QIcon shellIcon(const QString &name)
     auto found = cache.constFind(name);
     if (found != cache.constEnd())
         return *found;
-    const QIcon icon(QStringLiteral(":/shell/icons/%1.svg").arg(name));
+    const QIcon icon = lazyFileIcon(QStringLiteral(":/shell/icons/%1.svg").arg(name));
     cache.insert(name, icon);
     return icon;
 }

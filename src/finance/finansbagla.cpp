@@ -24,9 +24,15 @@ TTahsilatListesi &tahsilatListesi(TfrmListeMain &window)
 
 void FinansSayfalariniBagla(TfrmListeMain &window)
 {
-    cariHareketSayfasi(window);
-    yaslandirmaSayfasi(window);
-    bolgeYaslandirmaSayfasi(window);
+    // Built the first time they come into view; a page built then missed its own show hook
+    // for this show, so the builder does what that hook does.
+    sayfaIlkGorunuste(window, QStringLiteral("tabCariHareket"),
+                      [&window] { cariHareketSayfasi(window).tabCariHareketShow(); });
+    sayfaIlkGorunuste(window, QStringLiteral("tabYaslandirma"), [&window] {
+        yaslandirmaSayfasi(window).YaslandirmaRaporu2(window.session().ProgramUser->CariKodu);
+    });
+    sayfaIlkGorunuste(window, QStringLiteral("tabBolgeYaslandirma"),
+                      [&window] { bolgeYaslandirmaSayfasi(window); });
     sayfaIlkGorunuste(window, QStringLiteral("tabTahsil"), [&window] { tahsilatListesi(window); });
     DigerFinansSayfalariniBagla(window);
     if (auto *vade = window.findChild<QAbstractButton *>(QStringLiteral("btnVade")))

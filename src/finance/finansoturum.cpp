@@ -7,7 +7,7 @@
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
 
-// The statement and aging pages are built with the window (FinansSayfalariniBagla); their
+// The statement and aging pages are built when first shown (FinansSayfalariniBagla); their
 // columns come with them.
 void FinansKolonlariHazirla(TfrmListeMain &) {}
 
@@ -32,5 +32,9 @@ bool OzelYaslandirmaKontrol(TfrmListeMain &window)
 
 void CariHareketTemizle(TfrmListeMain &window)
 {
-    cariHareketSayfasi(window).temizle();
+    // A statement page not built yet has nothing to clear.
+    if (QWidget *tab = window.page(QStringLiteral("tabCariHareket"))) {
+        if (auto *page = tab->findChild<TCariHareketSayfasi *>())
+            page->temizle();
+    }
 }

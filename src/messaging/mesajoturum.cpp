@@ -8,13 +8,17 @@
 
 #include "core/datalistemodul.h"
 #include "core/listemain.h"
+#include "core/sayfagorunumu.h"
 #include "platform/web/webbrowser.h"
 
 void MesajlariBagla(TfrmListeMain &window)
 {
     new TBannerYonetimi(window);
     new TMesajlar(window);
-    PlasiyerBildirimSayfasiKur(window);
+    sayfaIlkGorunuste(window, QStringLiteral("tabPlasiyerBildirim"), [&window] {
+        PlasiyerBildirimSayfasiKur(window);
+        tabPlasiyerBildirimShow(window);
+    });
     QObject::connect(&window, &TfrmListeMain::istekSikayetIstendi, &window,
                      [&window] { btnIstekSikayetClick(window); });
 }

@@ -72,29 +72,6 @@ TSanalPos::TSanalPos(TfrmListeMain &window)
 {
     setObjectName(QStringLiteral("SanalPos"));
 
-    // "Sanal Pos İşlem": the note that the payment goes on in the browser, until a page is
-    // shown in place.
-    QVBoxLayout *islem = sayfaDuzeni(window, QStringLiteral("tabSanalPosIslem"));
-    QPushButton *yenile =
-        sayfaCubugu(islem, s("Sanal Pos İşlem"), QStringLiteral("btnSanalPosYenile"));
-    m_bilgi = new QLabel(s("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."));
-    m_bilgi->setObjectName(QStringLiteral("lblSanalPosBilgi"));
-    m_bilgi->setAlignment(Qt::AlignCenter);
-    m_bilgi->setWordWrap(true);
-    QFont large = m_bilgi->font();
-    large.setPointSizeF(large.pointSizeF() * 1.4);
-    large.setBold(true);
-    m_bilgi->setFont(large);
-    m_bilgi->setStyleSheet(QStringLiteral("color: #1F3B57;"));
-    islem->addWidget(m_bilgi, 1);
-    connect(yenile, &QPushButton::clicked, this, &TSanalPos::Yenile);
-
-    QVBoxLayout *ikinci = sayfaDuzeni(window, QStringLiteral("tabSanalPos2"));
-    QPushButton *yenile2 =
-        sayfaCubugu(ikinci, s("Sanal Pos 2"), QStringLiteral("btnSanalPos2Yenile"));
-    connect(yenile2, &QPushButton::clicked, this, &TSanalPos::Yenile);
-    ikinci->addStretch(1);
-
     QWidget *top = window.page(QStringLiteral("tabSanalPOS"));
     QTabWidget *control = window.pageControl(QStringLiteral("pgcSanalPos"));
     // A sub-page is shown when the tab comes up with it, or when it is chosen on the tab.
@@ -109,8 +86,40 @@ TSanalPos::TSanalPos(TfrmListeMain &window)
     window.gorunurlukUygula(top);
 }
 
+// The two sub-pages' content, built when the tab first comes up or a view is asked for.
+void TSanalPos::sayfalariKur()
+{
+    if (m_bilgi)
+        return;
+    // "Sanal Pos İşlem": the note that the payment goes on in the browser, until a page is
+    // shown in place.
+    QVBoxLayout *islem = sayfaDuzeni(m_window, QStringLiteral("tabSanalPosIslem"));
+    QPushButton *yenile =
+        sayfaCubugu(islem, s("Sanal Pos İşlem"), QStringLiteral("btnSanalPosYenile"));
+    m_bilgi = new QLabel(s("Ödeme işlemine  tarayıcıdan devam edilecektir, Lütfen bekleyiniz.."));
+    m_bilgi->setObjectName(QStringLiteral("lblSanalPosBilgi"));
+    m_bilgi->setAlignment(Qt::AlignCenter);
+    m_bilgi->setWordWrap(true);
+    QFont large = m_bilgi->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    large.setBold(true);
+    m_bilgi->setFont(large);
+    m_bilgi->setStyleSheet(QStringLiteral("color: #1F3B57;"));
+    islem->addWidget(m_bilgi, 1);
+    connect(yenile, &QPushButton::clicked, this, &TSanalPos::Yenile);
+
+    QVBoxLayout *ikinci = sayfaDuzeni(m_window, QStringLiteral("tabSanalPos2"));
+    QPushButton *yenile2 =
+        sayfaCubugu(ikinci, s("Sanal Pos 2"), QStringLiteral("btnSanalPos2Yenile"));
+    connect(yenile2, &QPushButton::clicked, this, &TSanalPos::Yenile);
+    ikinci->addStretch(1);
+    for (const QVBoxLayout *layout : {islem, ikinci})
+        m_window.gorunurlukUygula(layout->parentWidget());
+}
+
 void TSanalPos::sayfaGosterildi(QWidget *page)
 {
+    sayfalariKur();
     if (!page || !m_window.session().SessionOpen)
         return;
     const QString name = page->objectName();
@@ -199,6 +208,7 @@ void TSanalPos::sayfaAc(WebBrowser *browser, const QUrl &address)
 
 WebBrowser *TSanalPos::WebBrowserPos()
 {
+    sayfalariKur();
     // The view takes the note's place.
     m_bilgi->hide();
     return browser(QStringLiteral("tabSanalPosIslem"), QStringLiteral("WebBrowserPos"));
@@ -211,6 +221,7 @@ WebBrowser *TSanalPos::WebBrowserPos2()
 
 WebBrowser *TSanalPos::browser(const QString &pageName, const QString &name)
 {
+    sayfalariKur();
     QWidget *page = m_window.page(pageName);
     if (auto *existing = page->findChild<WebBrowser *>(name))
         return existing;

@@ -46,6 +46,7 @@ signals:
     void altSayfaGosterildi(QWidget *page);
 
 private:
+    void sayfalariKur();
     void sayfaGosterildi(QWidget *page);
     void Yenile();
     WebBrowser *browser(const QString &pageName, const QString &name);

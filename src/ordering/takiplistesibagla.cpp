@@ -7,6 +7,7 @@
 #include "catalogue/aramaoturum.h"
 #include "catalogue/aramasayfasi.h"
 #include "core/listemain.h"
+#include "core/sayfagorunumu.h"
 #include "platform/ui/grid/datagrid.h"
 #include "platform/ui/grid/gridmodel.h"
 
@@ -17,7 +18,13 @@
 
 void TakipListesiBagla(TfrmListeMain &window)
 {
-    TakipListesiSayfalariniKur(window);
+    // Both pages are built the first time either comes into view.
+    sayfaIlkGorunuste(window, QStringLiteral("tabTakipListesi"), [&window] {
+        TakipListesiSayfalariniKur(window);
+        TakipListesiYukle(window);
+    });
+    sayfaIlkGorunuste(window, QStringLiteral("tabTakipListesiKontrol"),
+                      [&window] { TakipListesiSayfalariniKur(window); });
 
     TAramaSayfasi &arama = aramaSayfasi(window);
     QAction *ekle = arama.grid()->contextMenu()->addAction(QString::fromUtf8("Takip Listesine Ekle"));

@@ -29,21 +29,28 @@ GridColumn metin(const char *name, const char *field, const char *caption, int w
     return GridColumn::text(QLatin1String(name), QLatin1String(field), s(caption), width);
 }
 
+DataGrid *kurulmusGrid(TfrmListeMain &window, const QString &sayfa)
+{
+    return window.page(sayfa)->findChild<DataGrid *>();
+}
+
 } // namespace
 
 DataGrid *takipListesiGridi(TfrmListeMain &window)
 {
-    return window.page(QStringLiteral("tabTakipListesi"))->findChild<DataGrid *>();
+    TakipListesiSayfalariniKur(window);
+    return kurulmusGrid(window, QStringLiteral("tabTakipListesi"));
 }
 
 DataGrid *takipListesiKontrolGridi(TfrmListeMain &window)
 {
-    return window.page(QStringLiteral("tabTakipListesiKontrol"))->findChild<DataGrid *>();
+    TakipListesiSayfalariniKur(window);
+    return kurulmusGrid(window, QStringLiteral("tabTakipListesiKontrol"));
 }
 
 void TakipListesiSayfalariniKur(TfrmListeMain &window)
 {
-    if (takipListesiGridi(window))
+    if (kurulmusGrid(window, QStringLiteral("tabTakipListesi")))
         return;
     DataGrid *liste = gridSayfasi(window, QStringLiteral("tabTakipListesi"),
                                   QStringLiteral("grdTakipListesiView"));

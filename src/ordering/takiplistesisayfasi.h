@@ -17,5 +17,6 @@ void TakipListesiSatirSil(TfrmListeMain &window);
 // "Yenile" of tabTakipListesiKontrol: "EXEC ap_TakipListesiTum :PLASIYERKODU".
 void btnTakipListesiKontrolClick(TfrmListeMain &window);
 
+// The two pages' grids, the pages built first when they are not yet.
 DataGrid *takipListesiGridi(TfrmListeMain &window);
 DataGrid *takipListesiKontrolGridi(TfrmListeMain &window);

@@ -125,6 +125,10 @@ void tst_Package::contents()
         const Run nm = run(QStringLiteral("nm"), {info.filePath()});
         QVERIFY2(nm.output.contains("no symbols"), file);
     }
+    for (const char *file : {"usr/lib/orvendo/modules/orvendo-sound.so",
+                             "usr/lib/orvendo/modules/orvendo-keychain.so"}) {
+        QVERIFY2(QFileInfo(root.filePath(QLatin1String(file))).isFile(), file);
+    }
     const QFileInfo launcher(root.filePath(QStringLiteral("usr/bin/orvendo")));
     QVERIFY(launcher.isSymLink());
     QCOMPARE(launcher.symLinkTarget(), root.filePath(QStringLiteral("usr/lib/orvendo/orvendo")));
@@ -151,10 +155,12 @@ void tst_Package::dependencies()
     const Run depends =
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Depends")});
     QCOMPARE(depends.exitCode, 0);
-    // From dpkg-shlibdeps, and by hand what Qt loads at run time and libcurl, opened when used.
+    // From dpkg-shlibdeps (for the modules too), and by hand what Qt loads at run time and the
+    // libraries the program opens when it first uses them.
     for (const char *package :
-         {"libqt6widgets6", "libqt6sql6 ", "libsqlite3-0", "libodbc2", "libqt6sql6-sqlite",
-          "libqt6sql6-odbc", "tdsodbc", "qt6-translations-l10n", "libcurl4"}) {
+         {"libqt6widgets6", "libqt6sql6 ", "libsqlite3-0", "libqt6keychain1", "libqt6sql6-sqlite",
+          "libqt6sql6-odbc", "tdsodbc", "qt6-translations-l10n", "libcurl4", "libodbc2",
+          "libarchive13", "libxlsxwriter4"}) {
         QVERIFY2(depends.output.contains(package), depends.output.constData());
     }
 }

@@ -437,6 +437,7 @@ void tst_TakipListesi::representativeOverview()
     izle(baska, m_urunler[1], 9);
     TfrmListeMain &window = m_oturum->window();
     m_oturum->session().ProgramUser->CariPlasiyerKodu = plasiyer;
+    window.showPage(QStringLiteral("tabTakipListesiKontrol"));
     window.page(QStringLiteral("tabTakipListesiKontrol"))
         ->findChild<QPushButton *>(QStringLiteral("btnTakipListesiKontrol"))
         ->click();

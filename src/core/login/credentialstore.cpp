@@ -1,13 +1,22 @@
 #include "credentialstore.h"
 
-#include <qt6keychain/keychain.h>
+#include "keychain/keychainjob.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "platform/modules/programmodule.h"
 
 namespace {
 // A key nobody writes: reading it tells whether the store answers.
 const QString probeKey = QStringLiteral("orvendo-store-probe");
+
+using KeychainJob = decltype(&orvendoKeychainJob);
+
+KeychainJob keychainJob()
+{
+    static const auto job = reinterpret_cast<KeychainJob>(
+        programModuleFunction(QStringLiteral("orvendo-keychain"), "orvendoKeychainJob"));
+    return job;
+}
+
 } // namespace
 
 KeychainCredentialStore::KeychainCredentialStore(const QString &service, int timeoutMs)
@@ -16,54 +25,23 @@ KeychainCredentialStore::KeychainCredentialStore(const QString &service, int tim
 {
 }
 
-KeychainCredentialStore::Outcome KeychainCredentialStore::run(QKeychain::Job *job, QString *text)
+KeychainOutcome KeychainCredentialStore::run(KeychainOperation operation, const QString &key,
+                                             QString *data)
 {
-    // The job deletes itself when it finishes, also after we stopped waiting for it.
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    QEventLoop loop;
-    bool finished = false;
-    QKeychain::Error error = QKeychain::NoError;
-    QString data;
-    // Connected to the loop: once we stop waiting, a late answer reaches nothing of ours.
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *done) {
-        finished = true;
-        error = done->error();
-        if (auto *reader = qobject_cast<QKeychain::ReadPasswordJob *>(done))
-            data = reader->textData();
-        loop.quit();
-    });
-    QTimer::singleShot(m_timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished) {
-        m_available = false; // a store that does not answer is not asked again
-        return Outcome::Unavailable;
-    }
-    switch (error) {
-    case QKeychain::NoError:
-        if (text)
-            *text = data;
-        return Outcome::Done;
-    case QKeychain::EntryNotFound:
-        return Outcome::NotFound;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented:
-        m_available = false;
-        return Outcome::Unavailable;
-    default:
-        return Outcome::Failed;
-    }
+    const KeychainJob job = keychainJob();
+    const auto outcome = job ? KeychainOutcome(job(int(operation), &m_service, &key, data,
+                                                   m_timeoutMs))
+                             : KeychainOutcome::Unavailable;
+    if (outcome == KeychainOutcome::Unavailable)
+        m_available = false; // a store that is missing or does not answer is not asked again
+    return outcome;
 }
 
 bool KeychainCredentialStore::isAvailable()
 {
     if (!m_available) {
-        auto *job = new QKeychain::ReadPasswordJob(m_service);
-        job->setKey(probeKey);
-        const Outcome outcome = run(job);
-        m_available = outcome == Outcome::Done || outcome == Outcome::NotFound;
+        const KeychainOutcome outcome = run(KeychainOperation::Read, probeKey, nullptr);
+        m_available = outcome == KeychainOutcome::Done || outcome == KeychainOutcome::NotFound;
     }
     return *m_available;
 }
@@ -72,10 +50,8 @@ std::optional<QString> KeychainCredentialStore::read(const QString &key)
 {
     if (!isAvailable())
         return std::nullopt;
-    auto *job = new QKeychain::ReadPasswordJob(m_service);
-    job->setKey(key);
     QString secret;
-    if (run(job, &secret) != Outcome::Done)
+    if (run(KeychainOperation::Read, key, &secret) != KeychainOutcome::Done)
         return std::nullopt;
     return secret;
 }
@@ -84,20 +60,16 @@ bool KeychainCredentialStore::write(const QString &key, const QString &secret)
 {
     if (!isAvailable())
         return false;
-    auto *job = new QKeychain::WritePasswordJob(m_service);
-    job->setKey(key);
-    job->setTextData(secret);
-    return run(job) == Outcome::Done;
+    QString data = secret;
+    return run(KeychainOperation::Write, key, &data) == KeychainOutcome::Done;
 }
 
 bool KeychainCredentialStore::remove(const QString &key)
 {
     if (!isAvailable())
         return false;
-    auto *job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(key);
-    const Outcome outcome = run(job);
-    return outcome == Outcome::Done || outcome == Outcome::NotFound;
+    const KeychainOutcome outcome = run(KeychainOperation::Remove, key, nullptr);
+    return outcome == KeychainOutcome::Done || outcome == KeychainOutcome::NotFound;
 }
 
 CredentialStore &systemCredentialStore()

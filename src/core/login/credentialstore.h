@@ -4,9 +4,8 @@
 
 #include <optional>
 
-namespace QKeychain {
-class Job;
-}
+enum class KeychainOperation;
+enum class KeychainOutcome;
 
 // Where a remembered password is kept: the operating system's credential store. Tests use an
 // in-memory store behind the same interface.
@@ -25,9 +24,10 @@ public:
 };
 
 // The operating system's store through QtKeychain (the secret service, the Windows credential
-// manager, the macOS keychain). Every job runs to its end in a local event loop, but never
-// longer than the timeout, so that a store that does not answer cannot hang the caller. No
-// clear-text fallback: without a store nothing is kept.
+// manager, the macOS keychain), in the module orvendo-keychain. Every job runs to its end in a
+// local event loop, but never longer than the timeout, so that a store that does not answer
+// cannot hang the caller. No clear-text fallback: without a store (or without the module)
+// nothing is kept.
 class KeychainCredentialStore : public CredentialStore
 {
 public:
@@ -40,8 +40,7 @@ public:
     bool remove(const QString &key) override;
 
 private:
-    enum class Outcome { Done, NotFound, Unavailable, Failed };
-    Outcome run(QKeychain::Job *job, QString *text = nullptr);
+    KeychainOutcome run(KeychainOperation operation, const QString &key, QString *data);
 
     QString m_service;
     int m_timeoutMs;

@@ -10,33 +10,20 @@
 #define CURL_DISABLE_TYPECHECK // the functions are defined below, not wrapped in checks
 #include <curl/curl.h>
 
-#include <QLibrary>
+#include "platform/lazy/lazylibrary.h"
 
 #include <cstdarg>
 
 namespace {
 
-QLibrary *library()
+const LazyLibrary &libcurl()
 {
-    static QLibrary *loaded = [] {
-        auto *curl = new QLibrary(QStringLiteral("curl"), 4);
-        if (!curl->load()) {
-            delete curl;
-            return static_cast<QLibrary *>(nullptr);
-        }
-        return curl;
-    }();
-    return loaded;
-}
-
-template<typename Function> Function resolved(const char *name)
-{
-    QLibrary *curl = library();
-    return curl ? reinterpret_cast<Function>(curl->resolve(name)) : nullptr;
+    static const LazyLibrary library("curl", 4);
+    return library;
 }
 
 // The library's function of the same name and type as the one being defined.
-#define REAL(name) static const auto real = resolved<decltype(&::name)>(#name)
+#define REAL(name) LAZY_REAL(libcurl(), name)
 
 } // namespace
 

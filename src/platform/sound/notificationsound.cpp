@@ -1,30 +1,43 @@
 #include "notificationsound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include "platform/modules/programmodule.h"
 
 static void initSoundResources()
 {
     Q_INIT_RESOURCE(sound);
 }
 
+namespace {
+
+using EffectFactory = QObject *(*)(QObject *parent, const QUrl *source);
+
+// Qt Multimedia lives in the module orvendo-sound, opened with the first sound.
+EffectFactory effectFactory()
+{
+    static const auto factory = reinterpret_cast<EffectFactory>(
+        programModuleFunction(QStringLiteral("orvendo-sound"), "orvendoSoundEffect"));
+    return factory;
+}
+
+} // namespace
+
 NotificationSound::NotificationSound(QObject *parent, const QUrl &source)
     : QObject(parent)
 {
     initSoundResources();
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return; // silent: nothing to play on
-    m_effect = new QSoundEffect(QMediaDevices::defaultAudioOutput(), this);
-    m_effect->setSource(source.isEmpty() ? defaultSource() : source);
+    const EffectFactory make = effectFactory();
+    if (!make)
+        return; // silent: no audio module
+    const QUrl wave = source.isEmpty() ? defaultSource() : source;
+    m_effect = make(this, &wave); // nullptr: nothing to play on
 }
 
 void NotificationSound::play()
 {
     if (!m_effect)
         return;
-    m_effect->stop();
-    m_effect->play();
+    QMetaObject::invokeMethod(m_effect, "stop");
+    QMetaObject::invokeMethod(m_effect, "play");
 }
 
 QUrl NotificationSound::defaultSource()

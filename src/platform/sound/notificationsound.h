@@ -3,11 +3,10 @@
 #include <QObject>
 #include <QUrl>
 
-class QSoundEffect;
-
 // The notification sound of the office user's alerts (new orders, new payments): a short wave
 // sound loaded into memory once and played asynchronously, never the system's default sound.
-// Where the machine has no audio output it stays silent; nothing is reported.
+// Where the machine has no audio output, or the audio module (orvendo-sound) is missing, it
+// stays silent; nothing is reported.
 //
 //   auto *sound = new NotificationSound(window);   // loads the program's "ses_wav"
 //   sound->play();                                  // returns at once
@@ -30,5 +29,5 @@ public:
     bool audible() const { return m_effect != nullptr; }
 
 private:
-    QSoundEffect *m_effect = nullptr;
+    QObject *m_effect = nullptr; // the module's QSoundEffect
 };

@@ -1,9 +1,7 @@
 #include "webenginebrowser.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "platform/modules/programmodule.h"
+
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -11,22 +9,13 @@ namespace {
 
 using ViewFactory = QWidget *(*)(QWidget *parent, bool clearCache);
 
-QString modulePath()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("modules/orvendo-webengine"));
-}
+const QString moduleName = QStringLiteral("orvendo-webengine");
 
 // The module's view factory, the module opened on the first call; nullptr when it cannot be.
 ViewFactory viewFactory()
 {
-    static const ViewFactory factory = [] {
-        auto *module = new QLibrary(modulePath(), qApp);
-        auto made = reinterpret_cast<ViewFactory>(module->resolve("orvendoWebEngineView"));
-        if (!made)
-            qWarning("orvendo: %s", qPrintable(module->errorString()));
-        return made;
-    }();
+    static const auto factory = reinterpret_cast<ViewFactory>(
+        programModuleFunction(moduleName, "orvendoWebEngineView"));
     return factory;
 }
 
@@ -34,11 +23,7 @@ ViewFactory viewFactory()
 
 bool WebEngineBrowser::moduleFound()
 {
-    for (const char *suffix : {".so", ".dll", ".dylib"}) {
-        if (QFileInfo::exists(modulePath() + QLatin1String(suffix)))
-            return true;
-    }
-    return false;
+    return programModuleFound(moduleName);
 }
 
 WebEngineBrowser::WebEngineBrowser(QWidget *parent)
