@@ -2,7 +2,7 @@
 // as the user starts it and until its rows are painted, as a ratio to the reference text search
 // of the same run (about 100 rows). Lists longer than the row limit (Ayarlar.ini, 20,000 here)
 // show their first rows.
-//   bench_search_limit [--products N] [--runs R]
+//   bench_search_limit [--products N] [--runs R] [--only CASE,CASE...]
 // The catalogue is the one bench_search generates into build/<preset>/bench-data/search-<N>
 // (made here when it is missing). Prints for every case <case>_rows, <case>_ms (median of R
 // runs after one warm-up) and <case>_ratio, then the heap bytes per row that the search grid's
@@ -110,16 +110,28 @@ public:
         QApplication::processEvents();
     }
 
-    void run()
+    // Runs every case, or those named in `only` (the reference always runs).
+    void run(const QStringList &only)
     {
+        const auto wanted = [&](const QString &name) {
+            return only.isEmpty() || only.contains(name);
+        };
         const double reference = page(QStringLiteral("reference"), [&] { text(referenceText); });
-        page(QStringLiteral("text_A_1"), [&] { text(QStringLiteral("A 1")); }, reference);
-        page(QStringLiteral("text_ON_SOL"), [&] { text(QStringLiteral("ÖN SOL")); }, reference);
-        page(QStringLiteral("stock_status_S1"), [&] { stockStatus(1); }, reference);
-        page(QStringLiteral("vehicle_RENAULT_CLIO"), [&] { vehicle(); }, reference);
-        lookup(QStringLiteral("lookup_no_filter"), QString(), reference);
-        lookup(QStringLiteral("lookup_BALATA_typed"), QStringLiteral("BALATA"), reference);
-        memory();
+        if (wanted(QStringLiteral("text_A_1")))
+            page(QStringLiteral("text_A_1"), [&] { text(QStringLiteral("A 1")); }, reference);
+        if (wanted(QStringLiteral("text_ON_SOL")))
+            page(QStringLiteral("text_ON_SOL"), [&] { text(QStringLiteral("ÖN SOL")); },
+                 reference);
+        if (wanted(QStringLiteral("stock_status_S1")))
+            page(QStringLiteral("stock_status_S1"), [&] { stockStatus(1); }, reference);
+        if (wanted(QStringLiteral("vehicle_RENAULT_CLIO")))
+            page(QStringLiteral("vehicle_RENAULT_CLIO"), [&] { vehicle(); }, reference);
+        if (wanted(QStringLiteral("lookup_no_filter")))
+            lookup(QStringLiteral("lookup_no_filter"), QString(), reference);
+        if (wanted(QStringLiteral("lookup_BALATA_typed")))
+            lookup(QStringLiteral("lookup_BALATA_typed"), QStringLiteral("BALATA"), reference);
+        if (wanted(QStringLiteral("search_grid")))
+            memory();
         m_dataModule.dbSirket().execute(QStringLiteral("DELETE FROM TB_ARAMA"));
     }
 
@@ -239,6 +251,10 @@ int main(int argc, char *argv[])
     const int runsAt = int(args.indexOf(QStringLiteral("--runs")));
     if (runsAt >= 0 && runsAt + 1 < args.size())
         runs = qMax(1, args.at(runsAt + 1).toInt());
+    const int onlyAt = int(args.indexOf(QStringLiteral("--only")));
+    const QStringList only = onlyAt >= 0 && onlyAt + 1 < args.size()
+                                 ? args.at(onlyAt + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                                 : QStringList();
     if (products < 1) {
         std::fprintf(stderr, "bench_search_limit: --products N, N at least 1\n");
         return 2;
@@ -246,7 +262,7 @@ int main(int argc, char *argv[])
     server::install();
     try {
         Bench bench(catalogue(products), runs);
-        bench.run();
+        bench.run(only);
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "bench_search_limit: %s\n", qPrintable(e.text()));
         return 1;

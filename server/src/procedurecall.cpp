@@ -101,13 +101,8 @@ db::ResultSet ProcedureCall::run(const QString &sql)
                 }
                 continue;
             }
-            if (columns > 0) {
-                QVariantList values;
-                values.reserve(columns);
-                for (int c = 0; c < columns; ++c)
-                    values << columnValue(raw, c);
-                rows.appendRow(values);
-            }
+            if (columns > 0)
+                appendRow(rows, raw, columns);
         }
         if (rc != SQLITE_DONE)
             throw fail(sqliteError(m_handle, rc));

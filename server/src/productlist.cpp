@@ -13,6 +13,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace server {
 
 namespace {
@@ -221,18 +225,17 @@ private:
 };
 
 // Purchase and basket marker: '1' bought this year, '2' bought last year, '3' in the basket now.
-// Bought means a customer order line of the account in the ERP.
+// Bought means a customer order line of the account in the ERP; both years are read in one
+// pass over the product's lines (no line: two NULL maxima, so '').
 QString purchaseMarker()
 {
-    const QString bought =
-        QStringLiteral("EXISTS (SELECT 1 FROM TBLSIPATRA p WHERE p.STOK_KODU = s.STOK_KODU "
-                       "AND p.STHAR_GCKOD = 'C' AND p.STHAR_CARIKOD = @CARIKOD AND %1)");
     return QStringLiteral(
-               "(CASE WHEN %1 THEN '1' ELSE '' END || CASE WHEN %2 THEN '2' ELSE '' END || "
-               "CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = @CARIKOD "
-               "AND b.stok_kodu = s.STOK_KODU) THEN '3' ELSE '' END)")
-        .arg(bought.arg(QStringLiteral("p.STHAR_TARIH >= @BUYIL")),
-             bought.arg(QStringLiteral("p.STHAR_TARIH >= @GECENYIL AND p.STHAR_TARIH < @BUYIL")));
+        "((SELECT CASE WHEN MAX(p.STHAR_TARIH >= @BUYIL) = 1 THEN '1' ELSE '' END || "
+        "CASE WHEN MAX(p.STHAR_TARIH >= @GECENYIL AND p.STHAR_TARIH < @BUYIL) = 1 "
+        "THEN '2' ELSE '' END FROM TBLSIPATRA p WHERE p.STOK_KODU = s.STOK_KODU "
+        "AND p.STHAR_GCKOD = 'C' AND p.STHAR_CARIKOD = @CARIKOD) || "
+        "CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = @CARIKOD "
+        "AND b.stok_kodu = s.STOK_KODU) THEN '3' ELSE '' END)");
 }
 
 // Equivalents marker: '1' another product of the group has stock, '2' the group has other
@@ -262,13 +265,26 @@ QString openOrderQuantity(char direction)
         .arg(QLatin1Char(direction));
 }
 
-// The warehouse of column `column` (1-3) and the product's stock in it, as w<n> and d<n>.
+// The product's stock in the warehouse of column `column` (1-3), as d<n>; the warehouse's code
+// is @DEPO<n> (see warehouseCodes()).
 QString warehouseJoin(int column)
 {
-    return QStringLiteral("LEFT JOIN tb_depo w%1 ON w%1.SIRA = %1 "
-                          "LEFT JOIN tb_stokdepo d%1 ON d%1.STOK_KODU = s.STOK_KODU "
-                          "AND d%1.DEPO_KODU = w%1.DEPO_KODU")
+    return QStringLiteral("LEFT JOIN tb_stokdepo d%1 ON d%1.STOK_KODU = s.STOK_KODU "
+                          "AND d%1.DEPO_KODU = @DEPO%1")
         .arg(column);
+}
+
+// Sets @DEPO1..@DEPO3 to the codes of the warehouses of the three stock columns (NULL where no
+// warehouse has the column): looked up once rather than for every product.
+void warehouseCodes(ProcedureCall &call)
+{
+    QStringList codes;
+    for (int column = 1; column <= 3; ++column) {
+        call.setValue(QStringLiteral("DEPO%1").arg(column), QVariant());
+        codes << QStringLiteral("(SELECT DEPO_KODU FROM tb_depo WHERE SIRA = %1) AS \"@DEPO%1\"")
+                     .arg(column);
+    }
+    call.run(QStringLiteral("SELECT %1").arg(codes.join(QLatin1String(", "))));
 }
 
 const char campaignJoin[] = "LEFT JOIN tb_kampanya m ON m.STOK_KODU = s.STOK_KODU "
@@ -285,8 +301,10 @@ QString firstCodes(const QStringList &where, bool selective)
              selective ? QStringLiteral("+") : QString());
 }
 
-// One row per product with the rates of the account; the outer query compounds them.
-QString innerSelect(const ProductListOptions &options, const QStringList &where)
+// One row per product of `products` (alias s) with the rates of the account; the outer query
+// compounds them.
+QString innerSelect(const ProductListOptions &options, const QString &products,
+                    const QStringList &where)
 {
     const QString picture = options.pictures
                                 ? QStringLiteral("(SELECT e.BILGI FROM TBLEVRAK e WHERE e.KOD = "
@@ -329,7 +347,7 @@ QString innerSelect(const ProductListOptions &options, const QStringList &where)
                "s.ORJINAL_KOD, s.KULL1S, "
                "CASE WHEN m.KAMPANYA = 1 THEN m.KMP_FIAT ELSE 0 END AS KAMPANYA_FIAT, "
                "COALESCE(m.ACIKLAMA, '') AS KAMPANYA_ACIKLAMA "
-               "FROM tb_stoksabit s "
+               "FROM %12 "
                "LEFT JOIN tb_carisabit c ON c.CARI_KOD = @CARIKOD "
                "LEFT JOIN tb_kosuliskonto k ON k.KOSUL_KODU = c.KOSUL_KODU AND k.MARKA = s.MARKA "
                "LEFT JOIN tb_kosuliskonto k0 ON k0.KOSUL_KODU = c.KOSUL_KODU AND k0.MARKA = '' "
@@ -339,10 +357,56 @@ QString innerSelect(const ProductListOptions &options, const QStringList &where)
         .arg(picture, purchaseMarker(), equivalentsMarker(), statuses.at(0), statuses.at(1),
              statuses.at(2), openOrderQuantity('G'), openOrderQuantity('C'),
              QLatin1String(campaignJoin), warehouses.join(QLatin1Char(' ')),
-             where.join(QLatin1String(" AND ")));
+             where.join(QLatin1String(" AND ")), products);
+}
+
+// SQLite's NOCASE order of the codes: the UTF-8 bytes with ASCII letters folded, then length.
+bool codeBefore(const QByteArray &left, const QByteArray &right)
+{
+    const auto folded = [](char c) {
+        const auto byte = uchar(c);
+        return byte >= 'A' && byte <= 'Z' ? uchar(byte + ('a' - 'A')) : byte;
+    };
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const uchar a = folded(left.at(i));
+        const uchar b = folded(right.at(i));
+        if (a != b)
+            return a < b;
+    }
+    return left.size() < right.size();
 }
 
 } // namespace
+
+db::ResultSet firstInCodeOrder(db::ResultSet rows, int limit)
+{
+    const int column = rows.columnIndex(QStringLiteral("stok_kodu"));
+    std::vector<QByteArray> codes;
+    codes.reserve(size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row)
+        codes.push_back(rows.value(row, column).toString().toUtf8());
+    const bool truncated = rows.truncated();
+    db::ResultSet first = std::move(rows);
+    if (!std::is_sorted(codes.begin(), codes.end(), codeBefore)) {
+        std::vector<int> order(codes.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return codeBefore(codes[size_t(a)], codes[size_t(b)]);
+        });
+        db::ResultSet sorted(first.columns());
+        sorted.reserve(first.rowCount());
+        for (const int row : order)
+            sorted.appendRow(first.row(row));
+        first = std::move(sorted);
+    }
+    first.setTruncated(truncated);
+    if (limit > 0 && first.rowCount() > limit) {
+        first.keepFirstRows(limit);
+        first.setTruncated(true);
+    }
+    return first;
+}
 
 QString productListParameters()
 {
@@ -357,10 +421,15 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
     Conditions conditions(call, options);
     QStringList where = conditions.build();
     // A limited list: the codes of its first rows are found first (cheap, without the columns)
-    // and only their rows are built. One row more than the limit tells that there were more.
-    if (call.rowLimit() > 0) {
-        call.setValue(QStringLiteral("SATIRSINIRI"), call.rowLimit() + 1);
-        where << QStringLiteral("s.STOK_KODU IN (%1)").arg(firstCodes(where, conditions.selective()));
+    // and only their rows are built, by code: the criteria are not checked a second time. One
+    // row more than the limit tells that there were more.
+    const int limit = call.rowLimit();
+    QString products = QStringLiteral("tb_stoksabit s");
+    if (limit > 0) {
+        call.setValue(QStringLiteral("SATIRSINIRI"), limit + 1);
+        products = QStringLiteral("(%1) q CROSS JOIN tb_stoksabit s ON s.STOK_KODU = q.STOK_KODU")
+                       .arg(firstCodes(where, conditions.selective()));
+        where = {QStringLiteral("1")};
     }
 
     const QDateTime now = QDateTime::currentDateTime();
@@ -371,6 +440,7 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
     call.setValue(QStringLiteral("GECENYIL"), thisYear.addYears(-1).startOfDay().toString(format));
     call.setValue(QStringLiteral("CARIKOD"), textValue(call, QStringLiteral("CARIKOD")).trimmed());
     call.setValue(QStringLiteral("ISPLASIYER"), bitValue(call, QStringLiteral("ISPLASIYER")));
+    warehouseCodes(call);
 
     // The seven rates compound: each applies to what the ones before it left.
     QStringList factors;
@@ -382,6 +452,9 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
 
     // Sorted after the selection: "+" keeps the planner from walking the code index to save
     // the sort, which costs a table lookup per product when the criteria cannot use an index.
+    // A limited list's rows are built walking its sorted codes (CROSS JOIN keeps them the outer
+    // loop), so they come in code order without a sort of the built rows, which would cost a
+    // tenth of the list; firstInCodeOrder() makes sure of it before the list is cut.
     const QString sql =
         QStringLiteral(
             "SELECT r.IMG, r.STOK_IMG, r.stok_kodu, r.stok_adi, r.STOKNOT, r.uretici_kodu, "
@@ -395,9 +468,15 @@ db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &opti
             "%1 AS netmaliyet, %2 AS KDVNETMALIYET, %2 * r.CARPAN AS sizin_fiat, r.raf_kodu, "
             "r.ORJINAL_KOD, r.KULL1S, r.LISTE_FIAT * (1 + r.KDV_ORANI / 100.0) AS LISTE_FIATKDV, "
             "r.KDV_ORANI, r.KAMPANYA_FIAT, r.KAMPANYA_ACIKLAMA "
-            "FROM (%3) r ORDER BY +r.stok_kodu")
-            .arg(net, withVat, innerSelect(options, where));
-    return call.run(sql);
+            "FROM (%3) r %4")
+            .arg(net, withVat, innerSelect(options, products, where),
+                 limit > 0 ? QString() : QStringLiteral("ORDER BY +r.stok_kodu"));
+    if (limit <= 0)
+        return call.run(sql);
+    call.setRowLimit(0); // at most limit + 1 codes: cut after the order is checked
+    db::ResultSet rows = call.run(sql);
+    call.setRowLimit(limit);
+    return firstInCodeOrder(std::move(rows), limit);
 }
 
 } // namespace server

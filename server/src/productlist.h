@@ -41,4 +41,9 @@ struct ProductListOptions
 // complementary list, an equivalence key that is not a number).
 db::ResultSet runProductList(ProcedureCall &call, const ProductListOptions &options);
 
+// The first `limit` rows (0: all) in the order of their stok_kodu column as ORDER BY sorts the
+// codes (NOCASE), marked truncated() when rows were left out; rows in that order already keep
+// their storage.
+db::ResultSet firstInCodeOrder(db::ResultSet rows, int limit);
+
 } // namespace server

@@ -3,6 +3,7 @@
 #include "sqliteerror.h"
 
 #include "platform/db/dberror.h"
+#include "platform/db/resultset.h"
 #include "platform/db/sqlitevalues.h"
 
 #include <QDateTime>
@@ -121,6 +122,37 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
     default:
         return QVariant();
     }
+}
+
+void appendRow(db::ResultSet &rows, sqlite3_stmt *statement, int columns)
+{
+    rows.beginRow();
+    for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(statement, c)) {
+        case SQLITE_INTEGER:
+            rows.addInteger(sqlite3_column_int64(statement, c));
+            break;
+        case SQLITE_FLOAT:
+            rows.addReal(sqlite3_column_double(statement, c));
+            break;
+        case SQLITE_NULL:
+            rows.addNull();
+            break;
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, c));
+            const int size = sqlite3_column_bytes(statement, c);
+            if (size != 19) { // a date text has 19 characters
+                rows.addUtf8Text(text, size);
+                break;
+            }
+            [[fallthrough]];
+        }
+        default:
+            rows.addValue(columnValue(statement, c));
+            break;
+        }
+    }
+    rows.endRow();
 }
 
 Statement::Statement(sqlite3 *handle, const QString &sql)

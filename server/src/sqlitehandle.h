@@ -7,6 +7,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 class QSqlDatabase;
 
+namespace db {
+class ResultSet;
+}
+
 namespace server {
 
 // The sqlite3 handle under an open QSQLITE connection; throws db::DbError when there is none.
@@ -24,6 +28,9 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value);
 // QDateTime for date columns and for untyped columns holding a date text), blobs as QByteArray,
 // NULL as a null QVariant.
 QVariant columnValue(sqlite3_stmt *statement, int column);
+// Appends the current row to `rows` as columnValue() reads each column, without a QVariant for
+// most values.
+void appendRow(db::ResultSet &rows, sqlite3_stmt *statement, int columns);
 
 // A prepared statement finalized on scope exit.
 class Statement

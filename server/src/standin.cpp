@@ -21,6 +21,10 @@ namespace {
 
 const char savepointName[] = "orvendo_yordam";
 
+// The most of a database file read through a memory map (address space, not memory: the pages
+// are the system's file cache). SQLite caps it at its own compile-time maximum.
+const qint64 mmapBytes = qint64(1) << 30;
+
 // Reads the schema once, so that a damaged or foreign file fails here with its name, and
 // checks that the file can be written (unless it is attached read-only on purpose). Returns the
 // schema version.
@@ -115,6 +119,9 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
     // Up to 64 MB of pages per connection: lookups by key spread over a large catalogue (the
     // watch list's arrivals, basket lines) stay in memory from one call to the next.
     execSql(handle, QStringLiteral("PRAGMA main.cache_size = -65536"));
+    // Pages are read through a memory map rather than copied by read calls: a long list's
+    // thousands of lookups by key cost about half as much.
+    execSql(handle, QStringLiteral("PRAGMA main.mmap_size = %1").arg(mmapBytes));
 
     int erpVersion = -1;
     const bool attach = !erpDatabaseFile.isEmpty() && !sameFile(erpDatabaseFile, orderFile);
@@ -145,6 +152,7 @@ void StandIn::prepareHandle(sqlite3 *handle, const QString &erpDatabaseFile)
             }
         }
         erpVersion = checkSchema(handle, "erp", DatabaseKind::Erp, false);
+        execSql(handle, QStringLiteral("PRAGMA erp.mmap_size = %1").arg(mmapBytes));
     }
 
     // Bring older files up to date (another process may be doing the same: each script runs

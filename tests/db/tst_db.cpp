@@ -51,6 +51,7 @@ private slots:
     void blobsDatesAndNullsRoundTrip();
     void resultColumnsMatchWithoutCase();
     void emptyResultKeepsColumns();
+    void rowsBuiltValueByValue();
     void executeCountsRows();
     void noCursorStaysOpen();
     void failedStatementRunsAgain();
@@ -208,6 +209,45 @@ void tst_Db::resultColumnsMatchWithoutCase()
     QVERIFY(!result.hasColumn(QStringLiteral("alacak")));
     QCOMPARE(errorOf([&] { result.value(0, "KOSULKODU"); }).kind(), DbError::Kind::General);
     QVERIFY(errorOf([&] { result.value(3, 0); }).text().contains(QLatin1String("4.")));
+}
+
+// A long result built value by value (as the stand-in reads rows) holds what appendRow() holds:
+// every type, texts of any letters and length, over many rows; an edited row keeps its place.
+void tst_Db::rowsBuiltValueByValue()
+{
+    const QString longText(300, QLatin1Char('x'));
+    const QStringList texts = {"", "ASCII 01", "Çamurluk ön sol", "İŞĞ ıüö", longText,
+                               QString(70000, QChar(0x15F))};
+    db::ResultSet built(QStringList{"a", "b", "c", "d", "e"});
+    db::ResultSet appended(built.columns());
+    for (int row = 0; row < 5000; ++row) {
+        const QString text = texts.at(row % texts.size());
+        const QByteArray utf8 = text.toUtf8();
+        const QDateTime when(QDate(2026, 1, 1 + row % 28), QTime(12, 30));
+        built.beginRow();
+        built.addInteger(qint64(row) << 33);
+        built.addReal(row / 7.0);
+        built.addUtf8Text(utf8.constData(), utf8.size());
+        built.addNull();
+        built.addValue(when);
+        built.endRow();
+        appended.appendRow({qlonglong(row) << 33, row / 7.0, text, QVariant(), when});
+    }
+    QCOMPARE(built.rowCount(), appended.rowCount());
+    for (int row = 0; row < built.rowCount(); ++row) {
+        const QVariantList values = built.row(row);
+        QCOMPARE(values, appended.row(row));
+        QCOMPARE(values.at(0).typeId(), QMetaType::LongLong);
+        QCOMPARE(values.at(2).typeId(), QMetaType::QString);
+        QVERIFY(!values.at(3).isValid());
+    }
+
+    db::ResultSet copy = built;
+    copy.setValue(4321, 2, QStringLiteral("değişti"));
+    QCOMPARE(copy.value(4321, 2).toString(), QStringLiteral("değişti"));
+    QCOMPARE(built.value(4321, 2), appended.value(4321, 2));
+    QCOMPARE(copy.row(4320), appended.row(4320));
+    QCOMPARE(copy.row(4322), appended.row(4322));
 }
 
 void tst_Db::emptyResultKeepsColumns()

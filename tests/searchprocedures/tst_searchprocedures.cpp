@@ -3,6 +3,7 @@
 // criterion) and the pick lists and hints around it.
 
 #include "server/demo/generator/demogenerator.h"
+#include "server/src/productlist.h"
 #include "server/src/productsearch.h"
 #include "server/src/schema.h"
 #include "server/src/standin.h"
@@ -12,6 +13,8 @@
 #include "tests/fixtures/erpbaglantisi.h"
 
 #include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,6 +118,7 @@ private slots:
     void criteriaNarrowTheList();
     void limitedListIsTheFirstRows_data();
     void limitedListIsTheFirstRows();
+    void codeOrderIsTheEnginesOrder();
     void purchaseMarker_data();
     void purchaseMarker();
     void campaignKinds_data();
@@ -570,6 +574,52 @@ void TestSearchProcedures::limitedListIsTheFirstRows()
                 QCOMPARE(limited.row(row), whole.row(row));
         }
     }
+}
+
+// A limited list's rows come in code order without a sort by the engine; when they do not, they
+// are put in the order the engine's ORDER BY gives (ASCII letters of either case together,
+// other letters as they are), the other columns going with their code, and then cut.
+void TestSearchProcedures::codeOrderIsTheEnginesOrder()
+{
+    const QStringList codes = {"b-2",  "A-10", "a-1",  "Ş-1", "ş-1", "B-1", "ç",
+                               "Ç-0",  "a",    "AB",   "a_",  "a-",  "é",   "Z"};
+    db::ResultSet rows(QStringList{"n", "stok_kodu"});
+    for (int i = 0; i < codes.size(); ++i)
+        rows.appendRow({i, codes.at(i)});
+
+    QStringList engine;
+    {
+        QSqlDatabase memory = QSqlDatabase::addDatabase("QSQLITE", "siralama");
+        memory.setDatabaseName(":memory:");
+        QVERIFY(memory.open());
+        QSqlQuery query(memory);
+        QVERIFY(query.exec("CREATE TABLE t (kod TEXT COLLATE NOCASE)"));
+        for (const QString &code : codes) {
+            QVERIFY(query.prepare("INSERT INTO t VALUES (?)"));
+            query.addBindValue(code);
+            QVERIFY(query.exec());
+        }
+        QVERIFY(query.exec("SELECT kod FROM t ORDER BY kod"));
+        while (query.next())
+            engine << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("siralama");
+    const db::ResultSet sorted = server::firstInCodeOrder(rows, 0);
+    QCOMPARE(codesOf(sorted), engine);
+    QVERIFY(!sorted.truncated());
+    for (int row = 0; row < sorted.rowCount(); ++row)
+        QCOMPARE(codes.at(sorted.value(row, 0).toInt()), sorted.value(row, 1).toString());
+
+    // Cut after the order; rows in order stay as they are.
+    const db::ResultSet first = server::firstInCodeOrder(rows, 5);
+    QCOMPARE(codesOf(first), engine.mid(0, 5));
+    QVERIFY(first.truncated());
+    const db::ResultSet again = server::firstInCodeOrder(sorted, 5);
+    QCOMPARE(again.rowCount(), 5);
+    QVERIFY(again.truncated());
+    for (int row = 0; row < again.rowCount(); ++row)
+        QCOMPARE(again.row(row), sorted.row(row));
+    QVERIFY(!server::firstInCodeOrder(sorted, int(codes.size())).truncated());
 }
 
 void TestSearchProcedures::purchaseMarker_data()

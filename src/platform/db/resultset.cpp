@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -73,14 +74,31 @@ bool putDateTime(std::vector<char> &out, const QDateTime &value)
 } // namespace
 
 // Every row is its number of values and a table of their offsets (16 bits when the row is
-// shorter than 64 KiB, else 32; the first byte says which), then the values.
+// shorter than 64 KiB, else 32; the first byte says which), then the values. Rows are written
+// into blocks that never move, so a long result grows without copying the rows it holds; the
+// blocks grow with the result up to a size where a block more costs nothing noticeable.
 struct ResultSet::Rows : QSharedData
 {
-    std::vector<char> bytes;
-    std::vector<quint32> starts; // of each row in bytes
+    static constexpr size_t firstBlock = 2 * 1024;
+    static constexpr size_t largestBlock = 256 * 1024;
+
+    std::vector<std::vector<char>> blocks;
+    std::vector<quint64> starts; // of each row: its block (high 32 bits) and offset in it
     QVariantList others;
+    // The row being built: its values and their offsets, kept between rows.
+    std::vector<char> cells;
+    std::vector<quint32> offsets;
 
     void append(const QVariantList &values);
+    void beginRow();
+    void endRow();
+    // The block with room for `size` more bytes, made when the last one has too little.
+    std::vector<char> &blockFor(size_t size);
+    const char *rowAt(int row) const
+    {
+        const quint64 start = starts[size_t(row)];
+        return blocks[size_t(start >> 32)].data() + quint32(start);
+    }
     int count(int row) const;
     const char *cell(int row, int column) const;
     QVariant decode(const char *at) const;
@@ -157,19 +175,28 @@ void ResultSet::Rows::encode(std::vector<char> &out, const QVariant &value)
     others.append(value);
 }
 
-void ResultSet::Rows::append(const QVariantList &values)
+void ResultSet::Rows::beginRow()
 {
-    std::vector<char> cells;
-    std::vector<quint32> offsets;
-    offsets.reserve(values.size());
-    for (const QVariant &value : values) {
-        offsets.push_back(quint32(cells.size()));
-        encode(cells, value);
+    cells.clear();
+    offsets.clear();
+}
+
+std::vector<char> &ResultSet::Rows::blockFor(size_t size)
+{
+    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < size) {
+        const size_t grown = blocks.empty() ? firstBlock
+                                            : std::min(2 * blocks.back().capacity(), largestBlock);
+        blocks.emplace_back().reserve(std::max(size, grown));
     }
+    return blocks.back();
+}
+
+void ResultSet::Rows::endRow()
+{
     const bool narrow = cells.size() + 2 * offsets.size() + 3 < 0xffff;
     const size_t table = 1 + (offsets.size() + 1) * (narrow ? 2 : 4);
-    const size_t start = bytes.size();
-    starts.push_back(quint32(start));
+    std::vector<char> &bytes = blockFor(table + cells.size());
+    starts.push_back((quint64(blocks.size() - 1) << 32) | quint64(bytes.size()));
     bytes.push_back(char(narrow ? 2 : 4));
     if (narrow)
         put<quint16>(bytes, quint16(offsets.size()));
@@ -184,16 +211,26 @@ void ResultSet::Rows::append(const QVariantList &values)
     bytes.insert(bytes.end(), cells.begin(), cells.end());
 }
 
+void ResultSet::Rows::append(const QVariantList &values)
+{
+    beginRow();
+    for (const QVariant &value : values) {
+        offsets.push_back(quint32(cells.size()));
+        encode(cells, value);
+    }
+    endRow();
+}
+
 int ResultSet::Rows::count(int row) const
 {
-    const char *at = bytes.data() + starts[size_t(row)];
+    const char *at = rowAt(row);
     const bool narrow = *at++ == 2;
     return narrow ? int(get<quint16>(at)) : int(get<quint32>(at));
 }
 
 const char *ResultSet::Rows::cell(int row, int column) const
 {
-    const char *start = bytes.data() + starts[size_t(row)];
+    const char *start = rowAt(row);
     const bool narrow = *start == 2;
     const char *entry = start + 1 + size_t(column + 1) * (narrow ? 2 : 4);
     const quint32 offset = narrow ? quint32(get<quint16>(entry)) : get<quint32>(entry);
@@ -354,10 +391,71 @@ void ResultSet::setValue(int row, int column, const QVariant &value)
     values[column] = value;
     // The row is written anew at the end; its old bytes stay unused.
     Rows &rows = *m_rows;
-    const quint32 start = quint32(rows.bytes.size());
     rows.append(values);
+    rows.starts[size_t(row)] = rows.starts.back();
     rows.starts.pop_back();
-    rows.starts[size_t(row)] = start;
+}
+
+void ResultSet::keepFirstRows(int rows)
+{
+    if (rows >= 0 && rows < rowCount())
+        m_rows->starts.resize(size_t(rows));
+}
+
+void ResultSet::beginRow()
+{
+    if (!m_rows)
+        m_rows = new Rows; // moved from
+    m_rows->beginRow();
+}
+
+void ResultSet::addInteger(qint64 value)
+{
+    Rows &rows = *m_rows;
+    rows.offsets.push_back(quint32(rows.cells.size()));
+    rows.cells.push_back(char(Int64));
+    put<qint64>(rows.cells, value);
+}
+
+void ResultSet::addReal(double value)
+{
+    Rows &rows = *m_rows;
+    rows.offsets.push_back(quint32(rows.cells.size()));
+    rows.cells.push_back(char(Double));
+    put<double>(rows.cells, value);
+}
+
+void ResultSet::addUtf8Text(const char *text, qsizetype size)
+{
+    // ASCII is stored as it comes; anything else as its QString would be.
+    for (qsizetype i = 0; i < size; ++i) {
+        if (quint8(text[i]) >= 0x80) {
+            addValue(QVariant(QString::fromUtf8(text, size)));
+            return;
+        }
+    }
+    Rows &rows = *m_rows;
+    rows.offsets.push_back(quint32(rows.cells.size()));
+    if (size <= 0xff) {
+        rows.cells.push_back(char(Latin1Short));
+        rows.cells.push_back(char(quint8(size)));
+    } else {
+        rows.cells.push_back(char(Latin1Long));
+        put<quint32>(rows.cells, quint32(size));
+    }
+    rows.cells.insert(rows.cells.end(), text, text + size);
+}
+
+void ResultSet::addValue(const QVariant &value)
+{
+    Rows &rows = *m_rows;
+    rows.offsets.push_back(quint32(rows.cells.size()));
+    rows.encode(rows.cells, value);
+}
+
+void ResultSet::endRow()
+{
+    m_rows->endRow();
 }
 
 void ResultSet::reserve(int rows)
@@ -371,7 +469,10 @@ qsizetype ResultSet::storageBytes() const
 {
     if (!m_rows)
         return 0;
-    return qsizetype(m_rows->bytes.capacity() + m_rows->starts.capacity() * sizeof(quint32));
+    size_t bytes = m_rows->starts.capacity() * sizeof(quint64);
+    for (const std::vector<char> &block : m_rows->blocks)
+        bytes += block.capacity();
+    return qsizetype(bytes);
 }
 
 } // namespace db

@@ -48,6 +48,19 @@ public:
     // than the column grows to it.
     void setValue(int row, int column, const QVariant &value);
     void reserve(int rows);
+    // Drops the rows after the first `rows` (the truncated() mark is left as it is).
+    void keepFirstRows(int rows);
+
+    // Appends a row value by value, without a QVariant for each (readers of long results):
+    // beginRow(), one add call per column, endRow(). What is stored is what appendRow() stores
+    // for the same values.
+    void beginRow();
+    void addNull() { addValue(QVariant()); }
+    void addInteger(qint64 value);                     // as QVariant(qlonglong)
+    void addReal(double value);                        // as QVariant(double)
+    void addUtf8Text(const char *text, qsizetype size); // as QVariant(QString::fromUtf8())
+    void addValue(const QVariant &value);
+    void endRow();
 
     // True when the query had more rows than the reader was allowed to read: the rows here
     // are the first ones, in the query's order (see Connection::queryList).
