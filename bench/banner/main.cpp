@@ -10,6 +10,8 @@
 #include "server/src/schema.h"
 #include "server/src/standin.h"
 
+#include "benchutil.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -41,12 +43,6 @@ QByteArray picture(int seed)
     if (bytes.size() < 200 * 1024)
         bytes.append(QByteArray(200 * 1024 - bytes.size(), '\0'));
     return bytes;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

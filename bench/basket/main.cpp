@@ -36,11 +36,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    int lines = 500;
-    const QStringList args = app.arguments();
-    const int at = args.indexOf(QStringLiteral("--lines"));
-    if (at > 0 && at + 1 < args.size())
-        lines = args.at(at + 1).toInt();
+    const int lines = argument(app.arguments(), QStringLiteral("--lines"), 500);
 
     server::install();
     QTemporaryDir dir;

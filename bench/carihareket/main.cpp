@@ -69,8 +69,7 @@ int main(int argc, char **argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int at = int(args.indexOf(QStringLiteral("--rows")));
-    const int rows = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 10000;
+    const int rows = argument(args, QStringLiteral("--rows"), 10000);
     const QString cari = QStringLiteral("120.34.001");
 
     server::install();

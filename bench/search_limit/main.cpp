@@ -23,6 +23,8 @@
 #include "server/demo/generator/demogenerator.h"
 #include "server/src/standin.h"
 
+#include "benchutil.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -243,14 +245,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    int products = 1000000;
-    int runs = 5;
-    const int at = int(args.indexOf(QStringLiteral("--products")));
-    if (at >= 0 && at + 1 < args.size())
-        products = args.at(at + 1).toInt();
-    const int runsAt = int(args.indexOf(QStringLiteral("--runs")));
-    if (runsAt >= 0 && runsAt + 1 < args.size())
-        runs = qMax(1, args.at(runsAt + 1).toInt());
+    const int products = argument(args, QStringLiteral("--products"), 1000000);
+    const int runs = qMax(1, argument(args, QStringLiteral("--runs"), 5));
     const int onlyAt = int(args.indexOf(QStringLiteral("--only")));
     const QStringList only = onlyAt >= 0 && onlyAt + 1 < args.size()
                                  ? args.at(onlyAt + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)

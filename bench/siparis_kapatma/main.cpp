@@ -66,8 +66,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int at = args.indexOf(QStringLiteral("--lines"));
-    const int adet = at > 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : 1000;
+    const int adet = argument(args, QStringLiteral("--lines"), 1000);
     server::install();
     QTemporaryDir dir;
     server::demo::DemoOptions options;

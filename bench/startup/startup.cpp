@@ -3,6 +3,8 @@
 // for comparison floor_ms and floor_ratio: a program that shows about the first window's content
 // with the program's libraries, and nothing behind it (startup-floor).
 
+#include "benchutil.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,12 +52,6 @@ double timeToReady(const QString &program, const QString &folder)
         process.waitForFinished(10000);
     }
     return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

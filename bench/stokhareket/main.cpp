@@ -96,13 +96,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    int rows = 2000000;
-    int lines = 500;
     const QStringList args = app.arguments();
-    if (const int at = int(args.indexOf(QStringLiteral("--rows"))); at > 0 && at + 1 < args.size())
-        rows = args.at(at + 1).toInt();
-    if (const int at = int(args.indexOf(QStringLiteral("--lines"))); at > 0 && at + 1 < args.size())
-        lines = args.at(at + 1).toInt();
+    const int rows = argument(args, QStringLiteral("--rows"), 2000000);
+    const int lines = argument(args, QStringLiteral("--lines"), 500);
 
     server::install();
     QTemporaryDir dir;

@@ -45,11 +45,7 @@ QByteArray freshKey()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int mb = 40;
-    const QStringList args = app.arguments();
-    const int at = int(args.indexOf(QStringLiteral("--mb")));
-    if (at > 0 && at + 1 < args.size())
-        mb = args.at(at + 1).toInt();
+    const int mb = argument(app.arguments(), QStringLiteral("--mb"), 40);
 
     // Program files: half compressible text, half like machine code.
     QList<update::PackageEntry> files{{QStringLiteral("orvendo-updater"), "updater", true}};

@@ -48,19 +48,10 @@ int main(int argc, char **argv)
     }
     form.findChild<QCheckBox *>(QStringLiteral("chkBasim"))->setChecked(false);
     const bool aktar = args.at(4) == QLatin1String("aktar");
-    std::printf("HAZIR\n");
-    std::fflush(stdout);
-    const QString go = args.at(2);
-    sinyaliBekle(go);
-    try {
+    return hazirBekleCalistir(args.at(2), presenter, [&form, aktar] {
         if (aktar)
             form.NetsiseAktar();
         else
             form.SiparisiSil();
-    } catch (const std::exception &e) {
-        std::printf("HATA %s\n", e.what());
-        return 0;
-    }
-    mesajlariYaz(presenter);
-    return 0;
+    });
 }

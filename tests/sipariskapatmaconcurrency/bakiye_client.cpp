@@ -96,15 +96,5 @@ int main(int argc, char **argv)
             kararlar.IslemleriKapat();
         };
     }
-    std::printf("HAZIR %d\n", satir);
-    std::fflush(stdout);
-    sinyaliBekle(args.at(2));
-    try {
-        calistir();
-    } catch (const std::exception &e) {
-        std::printf("HATA %s\n", e.what());
-        return 0;
-    }
-    mesajlariYaz(presenter);
-    return 0;
+    return hazirBekleCalistir(args.at(2), presenter, calistir, QString::number(satir));
 }

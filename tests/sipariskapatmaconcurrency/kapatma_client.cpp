@@ -59,16 +59,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "lines not found among %d\n", model.rowCount());
         return 4;
     }
-    std::printf("HAZIR\n");
-    std::fflush(stdout);
-    const QString go = args.at(2);
-    sinyaliBekle(go);
-    try {
-        form.SiparisleriKapat();
-    } catch (const std::exception &e) {
-        std::printf("HATA %s\n", e.what());
-        return 0;
-    }
-    mesajlariYaz(presenter);
-    return 0;
+    return hazirBekleCalistir(args.at(2), presenter, [&form] { form.SiparisleriKapat(); });
 }
